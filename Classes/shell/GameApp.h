@@ -1,0 +1,14 @@
+// The application: what happens at the launch, and when the game is sent away and brought back.
+#pragma once
+
+#include <memory>
+
+class GameApp {
+ public:
+  void applicationDidFinishLaunching();
+  void applicationDidEnterBackground();
+  void applicationWillEnterForeground();
+};
+
+// A platform's first call into the game, once it has made the Director.
+std::unique_ptr<GameApp> startGame();

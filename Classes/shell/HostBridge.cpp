@@ -1,0 +1,53 @@
+#include "Classes/shell/HostBridge.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kAppActivity = "org/gamehost/cpp/AppActivity";
+constexpr auto kHostActivity = "org/gamehost/lib/GamehostActivity";
+constexpr auto kSurfaceView = "org/gamehost/lib/GamehostGLSurfaceView";
+constexpr auto kBridge = "com/quillfern/gamehost/jni/AndroidJNI";
+constexpr auto kAnalytics = "org/gamehost/lib/GamehostGoogleAnalytics";
+
+constexpr auto kGivesActivity = "()Lorg/gamehost/cpp/AppActivity;";
+constexpr auto kTakesNothing = "()V";
+constexpr auto kTakesText = "(Ljava/lang/String;)V";
+
+void callActivity(const char* method) { host().callStatic({kAppActivity, method, kGivesActivity}, std::nullopt); }
+
+}  // namespace
+
+void demoClass::QIVPromotion_ShowMoreButton() { callActivity("showMore"); }
+
+void demoClass::QIVPromotion_HideMoreButton() { callActivity("hideMore"); }
+
+void demoClass::QIVPromotion_ShowHomeScreenPopup(bool homeScreenShowing) {
+  callActivity(homeScreenShowing ? "mainScreenTrue" : "mainScreenFalse");
+}
+
+void demoClass::setMultiTouchOn(bool on) {
+  host().callStatic({kSurfaceView, on ? "multitouchon" : "multitouchoff", kTakesNothing}, std::nullopt);
+}
+
+void demoClass::ShowFullScreenAd() {
+  host().callStatic({kHostActivity, "showInterstitialAd", kTakesNothing}, std::nullopt);
+}
+
+void demoClass::My_LanguageCodeIs(int id) {
+  host().callStatic({kAppActivity, "call_multilang", kTakesText}, std::to_string(id));
+}
+
+void demoClass::Open_Share_Sheet() {
+  host().callStatic({kBridge, "SaveImageAndroidJNI", kTakesText}, "Image_Save.png");
+}
+
+void GoogleAnalytics::sendScreen(const std::string& name) {
+  engine::log("GoogleAnalyticsJni", "called");
+  if (!host().callStatic({kAnalytics, "sendScreen", kTakesText}, name)) {
+    engine::log("GoogleAnalyticsJni", "Failed to find static method of sendScreen");
+  }
+}

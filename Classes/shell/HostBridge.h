@@ -1,0 +1,18 @@
+// The game's calls to the host application. One that the host lacks is skipped.
+#pragma once
+
+#include <string>
+
+struct demoClass {
+  static void QIVPromotion_ShowMoreButton();
+  static void QIVPromotion_HideMoreButton();
+  static void QIVPromotion_ShowHomeScreenPopup(bool homeScreenShowing);
+  static void setMultiTouchOn(bool on);
+  static void ShowFullScreenAd();
+  static void My_LanguageCodeIs(int id);
+  static void Open_Share_Sheet();
+};
+
+struct GoogleAnalytics {
+  static void sendScreen(const std::string& name);
+};

@@ -1,0 +1,50 @@
+#include "engine/Assets.h"
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Png.h"
+
+namespace engine {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto length = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string bytes(length, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+void Assets::reportMissing(std::string_view name, std::string_view reason) {
+  if (missing_.emplace(name).second) log("assets", std::string(name) + ": " + std::string(reason));
+}
+
+std::optional<std::string> Assets::read(std::string_view name) {
+  auto bytes = readFile(path(name));
+  if (!bytes) reportMissing(name, "not found");
+  return bytes;
+}
+
+std::shared_ptr<Texture> Assets::picture(std::string_view name) {
+  if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+  const auto size = designSizeOfPng(read(name).value_or(""));
+  if (!size) reportMissing(name, "not a sound PNG file");
+  return pictures_[std::string(name)] = size ? graphics_.picture(path(name), *size) : nullptr;
+}
+
+std::shared_ptr<Texture> Assets::text(std::string_view font, float fontSize, const std::string& text, float wrapWidth) {
+  const std::string file = std::string(font) + (font.ends_with(".ttf") ? "" : ".ttf");
+  auto texture = graphics_.text(path(file), fontSize, text, wrapWidth);
+  if (!texture) reportMissing(font, "not a readable font");
+  return texture;
+}
+
+const Property& Assets::dictionary(std::string_view name) {
+  if (const auto known = dictionaries_.find(name); known != dictionaries_.end()) return known->second;
+  auto parsed = parsePlist(read(name).value_or(""));
+  if (!parsed) reportMissing(name, "not a property list");
+  return dictionaries_[std::string(name)] = std::move(parsed).value_or(Property{});
+}
+
+}  // namespace engine

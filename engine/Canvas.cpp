@@ -1,0 +1,35 @@
+#include "engine/Canvas.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+Canvas::Canvas() {
+  setSize(kWindow);
+  setPosition(kWindowCentre);
+}
+
+void Canvas::clear() {
+  pending_.clear();
+  surface_.reset();
+}
+
+void Canvas::flush() {
+  Graphics& graphics = director().platform.graphics;
+  if (!surface_) surface_ = graphics.surface(size());
+  if (!pending_.empty()) graphics.drawInto(*surface_, pending_);
+  pending_.clear();
+}
+
+bool Canvas::savePng(const std::filesystem::path& file) {
+  flush();
+  return director().platform.graphics.savePng(*surface_, file);
+}
+
+void Canvas::paint(DrawList& list, const Transform& transform) {
+  if (!surface_ && pending_.empty()) return;
+  flush();
+  list.push_back(quad(surface_, transform, extent()));
+}
+
+}  // namespace engine

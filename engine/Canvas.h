@@ -1,0 +1,29 @@
+// A window-sized off-screen picture that keeps what is drawn into it.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class Canvas : public Node {
+ public:
+  // Placed at the window's centre, where it covers its parent's space one to one.
+  Canvas();
+  std::string_view kind() const override { return "canvas"; }
+
+  void clear();
+  // Draws the node as it is now, by its own transform and no ancestor's.
+  void stamp(Node& node) { node.draw(pending_, {}); }
+  // Upright, and without alpha.
+  bool savePng(const std::filesystem::path& file);
+
+ private:
+  void flush();
+  void paint(DrawList& list, const Transform& transform) override;
+
+  // Stamps wait here until the pixels are needed: a stroke is then one batch, and a run that never draws needs none.
+  DrawList pending_;
+  std::shared_ptr<Texture> surface_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// The narrow interfaces that a platform fills: drawing, sound and the host application.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// Pixels that a Graphics made and only it can read.
+struct Texture {
+  explicit Texture(Size designSize) : size(designSize) {}
+  virtual ~Texture() = default;
+  const Size size;
+};
+
+enum class BlendFactor { Zero, One, OneMinusSourceAlpha, OneMinusDestinationAlpha };
+
+// Colours are premultiplied by their alpha, so the default lays the source over the destination.
+struct Blend {
+  BlendFactor source = BlendFactor::One;
+  BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+  constexpr bool operator==(const Blend&) const = default;
+};
+
+constexpr Rect kWholeTexture{0, 0, 1, 1};
+
+// A part of a texture (in fractions of it, y up) laid on the unit square that `place` maps into the design space.
+struct Quad {
+  std::shared_ptr<Texture> texture;
+  Transform place;
+  Rect part = kWholeTexture;
+  Colour colour{};
+  std::uint8_t opacity = 255;
+  Blend blend{};
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+  virtual std::shared_ptr<Texture> picture(const std::filesystem::path& png, Size size) = 0;
+  // White text, wrapped if `wrapWidth` is above 0. Null if the font cannot be read.
+  virtual std::shared_ptr<Texture> text(const std::filesystem::path& font, float fontSize, const std::string& text,
+                                        float wrapWidth) = 0;
+  // A clear texture that can be drawn into.
+  virtual std::shared_ptr<Texture> surface(Size size) = 0;
+  virtual void drawInto(Texture& surface, std::span<const Quad> quads) = 0;
+  virtual bool savePng(Texture& surface, const std::filesystem::path& file) = 0;
+};
+
+using SoundId = std::uint32_t;
+
+// As it stands, the device of a machine without sound.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  // The two that play return false if the file cannot be decoded.
+  virtual bool playEffect(SoundId, const std::filesystem::path&, bool /*loop*/) { return true; }
+  virtual bool playMusic(const std::filesystem::path&) { return true; }
+  virtual void stopEffect(SoundId) {}
+  virtual void stopAllEffects() {}
+  virtual void stopMusic() {}
+  virtual void setEffectsPaused(bool) {}
+  virtual void setMusicPaused(bool) {}
+  virtual void setEffectsVolume(float) {}
+  virtual void setMusicVolume(float) {}
+};
+
+struct HostMethod {
+  std::string classPath;
+  std::string name;
+  std::string signature;
+};
+
+// The application that the game runs inside. A call returns false, having done nothing, if the host lacks the method.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual bool callStatic(const HostMethod& method, const std::optional<std::string>& argument) = 0;
+  // Calls `method` on the object that the static `getter` returns.
+  virtual bool callInstance(const HostMethod& getter, const HostMethod& method) = 0;
+  // The device's language, as two letters.
+  virtual std::string language() = 0;
+  virtual void showMessage(const std::string& title, const std::string& text) = 0;
+};
+
+// All that comes from outside. The same platform and the same touches give the same game.
+struct Platform {
+  Graphics& graphics;
+  SoundDevice& sound;
+  Host& host;
+  std::filesystem::path assetFolder;
+  std::filesystem::path dataFolder;
+  Size screenPixels;
+  std::uint32_t seed;
+  std::function<std::tm()> localTime;
+};
+
+}  // namespace engine

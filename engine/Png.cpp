@@ -1,0 +1,57 @@
+#include "engine/Png.h"
+
+#include <array>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
+constexpr auto kSizeText = "tEXtDesignSize\0"sv;
+constexpr std::size_t kWord = 4;
+
+constexpr auto kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = byte;
+    for (int bit = 0; bit < 8; ++bit) table[byte] = (table[byte] >> 1) ^ ((table[byte] & 1) ? 0xedb88320 : 0);
+  }
+  return table;
+}();
+
+std::uint32_t crc(std::string_view bytes) {
+  std::uint32_t sum = UINT32_MAX;
+  for (const unsigned char byte : bytes) sum = kCrcTable[(sum ^ byte) & 0xff] ^ (sum >> 8);
+  return ~sum;
+}
+
+std::uint32_t word(std::string_view bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (const unsigned char byte : bytes.substr(offset, kWord)) value = value << 8 | byte;
+  return value;
+}
+
+}  // namespace
+
+std::optional<Size> designSizeOfPng(std::string_view bytes) {
+  if (!bytes.starts_with(kSignature)) return std::nullopt;
+  bytes.remove_prefix(kSignature.size());
+  Size size;
+  while (bytes.size() >= 3 * kWord && word(bytes, 0) <= bytes.size() - 3 * kWord) {
+    const std::string_view chunk = bytes.substr(kWord, kWord + word(bytes, 0));
+    if (crc(chunk) != word(bytes, kWord + chunk.size())) break;
+    if (chunk.starts_with("IHDR") && chunk.size() >= 3 * kWord) {
+      size = {static_cast<float>(word(chunk, kWord)), static_cast<float>(word(chunk, 2 * kWord))};
+    } else if (chunk.starts_with(kSizeText)) {
+      std::istringstream(std::string(chunk.substr(kSizeText.size()))) >> size.width >> size.height;
+    } else if (chunk == "IEND" && size.width > 0 && size.height > 0) {
+      return size;
+    }
+    bytes.remove_prefix(chunk.size() + 2 * kWord);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/Settings.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::optional<Settings::Value> valueOf(const json& entry) {
+  if (entry.is_boolean()) return entry.get<bool>();
+  if (entry.is_string()) return entry.get<std::string>();
+  if (!entry.is_number() || std::abs(entry.get<double>()) > INT32_MAX) return std::nullopt;
+  if (entry.is_number_float()) return entry.get<float>();
+  return entry.get<int>();
+}
+
+bool writeDurably(const fs::path& file, const std::string& text) {
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (!stream) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
+                       fsync(fileno(stream)) == 0;
+  return std::fclose(stream) == 0 && written;
+}
+
+}  // namespace
+
+Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
+  std::error_code ignored;  // a folder that cannot be made shows at the first flush
+  fs::create_directories(folder, ignored);
+  if (fs::exists(file_, ignored) && !load()) setAside();
+}
+
+bool Settings::load() {
+  const json object = json::parse(readFile(file_).value_or(""), nullptr, false);
+  if (!object.is_object()) return false;
+  for (const auto& [key, entry] : object.items()) {
+    const auto value = valueOf(entry);
+    if (!value) return false;
+    values_[key] = *value;
+  }
+  return true;
+}
+
+void Settings::setAside() {
+  values_.clear();
+  std::error_code error;
+  fs::path aside = file_.string() + ".damaged";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = file_.string() + ".damaged" + std::to_string(n);
+  fs::rename(file_, aside, error);
+  log("settings", file_.string() + " is damaged" + (error ? "" : "; it is kept as " + aside.string()));
+}
+
+std::string Settings::toJson() const {
+  json object = json::object();
+  for (const auto& [key, value] : values_) object[key] = std::visit([](const auto& held) { return json(held); }, value);
+  return object.dump(1, ' ', false, json::error_handler_t::replace);
+}
+
+bool Settings::flush() const {
+  // Named by process, so that two copies of the game never write into one file.
+  const fs::path draft = file_.string() + ".new" + std::to_string(getpid());
+  if (writeDurably(draft, toJson()) && std::rename(draft.c_str(), file_.c_str()) == 0) return true;
+  std::remove(draft.c_str());
+  return false;
+}
+
+void Settings::store(const std::string& key, Value value) {
+  const auto known = values_.find(key);
+  if (known != values_.end() && known->second == value && !failing_) return;
+  values_[key] = std::move(value);
+  const bool flushed = flush();
+  if (!flushed && !failing_) log("settings", "cannot write " + file_.string() + "; progress will not be kept");
+  failing_ = !flushed;
+  if (flushed && onStored) onStored(key);
+}
+
+}  // namespace engine

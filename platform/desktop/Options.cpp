@@ -1,0 +1,55 @@
+#include "platform/desktop/Options.h"
+
+#include <SDL.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+engine::Size parseWindow(const std::string& text) {
+  int width = 0, height = 0;
+  char cross = 0;
+  std::istringstream stream(text);
+  stream >> width >> cross >> height;
+  if (!stream || !stream.eof() || cross != 'x' || std::min(width, height) < kSmallestSide ||
+      std::max(width, height) > kLargestSide) {
+    throw std::runtime_error("--window takes a size such as 1280x768, not '" + text + "'");
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+std::filesystem::path assetsBesideProgram() {
+  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
+  return std::filesystem::path(folder ? folder.get() : "") / "assets";
+}
+
+Options parseOptions(std::span<char*> words, OptionHandlers handlers) {
+  Options options;
+  options.assets = assetsBesideProgram();
+  handlers["--window"] = [&](const auto& value) { options.window = parseWindow(value()); };
+  handlers["--data"] = [&](const auto& value) { options.data = value(); };
+  handlers["--assets"] = [&](const auto& value) { options.assets = value(); };
+  handlers["--help"] = [&](const auto&) { options.help = true; };
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string name = words[i];
+    if (!handlers.contains(name)) throw std::runtime_error("unknown option '" + name + "'; try --help");
+    handlers[name]([&] {
+      if (++i == words.size()) throw std::runtime_error(name + " needs a value");
+      return std::string(words[i]);
+    });
+  }
+  std::error_code ignored;
+  if (!options.help && !std::filesystem::is_directory(options.assets, ignored)) {
+    throw std::runtime_error("no asset folder at " + options.assets.string());
+  }
+  return options;
+}
+
+}  // namespace desktop

@@ -1,0 +1,219 @@
+#include "platform/desktop/SdlGraphics.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Director.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr float kTextDensity = 2;  // pixels to a design unit
+// Beyond this, the pictures that have gone longest undrawn leave the graphics card.
+constexpr std::size_t kTextureBudget = 36 << 20;
+constexpr Rect kScreen{0, 0, kWindow.width, kWindow.height};
+
+SDL_BlendMode blendMode(Blend blend) {
+  constexpr std::array kFactors{SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA};
+  const SDL_BlendFactor source = kFactors[static_cast<int>(blend.source)];
+  const SDL_BlendFactor destination = kFactors[static_cast<int>(blend.destination)];
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x);
+  const float y = std::max(a.y, b.y);
+  return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
+}
+
+Point fractionOf(const Rect& box, Point p) { return {(p.x - box.x) / box.width, (p.y - box.y) / box.height}; }
+
+SDL_Color premultiplied(Colour colour, std::uint8_t opacity) {
+  const auto times = [=](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity / 255); };
+  return {times(colour.red), times(colour.green), times(colour.blue), opacity};
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(Size windowSize, WindowMode mode) : windowSize_(windowSize), mode_(mode) { TTF_Init(); }
+
+SdlGraphics::~SdlGraphics() {
+  for (const auto& entry : resident_) {
+    if (const auto texture = entry.lock()) texture->unload();
+  }
+  for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlGraphics::open() {
+  const bool offscreen = mode_ == WindowMode::Offscreen;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+  // Left to choose, SDL falls back on a driver that shows nothing.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    throw std::runtime_error("no display to open a window on");
+  }
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL |
+                       (mode_ == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("Pelmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height), flags);
+  if (!window_) fail("cannot open a window");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, blendMode({})) != 0) fail("no usable renderer");
+}
+
+SDL_Renderer* SdlGraphics::renderer() {
+  if (!renderer_) open();
+  return renderer_;
+}
+
+SDL_Window* SdlGraphics::window() {
+  renderer();
+  return window_;
+}
+
+std::shared_ptr<Texture> SdlGraphics::picture(const std::filesystem::path& png, Size size) {
+  return std::make_shared<SdlTexture>(size, [png] {
+    Bitmap bitmap = Bitmap::from(IMG_Load(png.c_str()));
+    if (bitmap.pixels.empty()) assets().reportMissing(png.filename().string(), IMG_GetError());
+    return bitmap;
+  });
+}
+
+std::shared_ptr<Texture> SdlGraphics::text(const std::filesystem::path& fontFile, float fontSize,
+                                           const std::string& text, float wrapWidth) {
+  const int pixels = static_cast<int>(fontSize * kTextDensity);
+  TTF_Font*& font = fonts_[{fontFile, pixels}];
+  if (!font) font = TTF_OpenFont(fontFile.c_str(), pixels);
+  if (!font) return nullptr;
+  const Bitmap bitmap = Bitmap::from(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                                    static_cast<Uint32>(wrapWidth * kTextDensity)));
+  return std::make_shared<SdlTexture>(Size{bitmap.width / kTextDensity, bitmap.height / kTextDensity},
+                                      [bitmap] { return bitmap; });
+}
+
+std::shared_ptr<Texture> SdlGraphics::surface(Size size) {
+  const auto texture = std::make_shared<SdlTexture>(size);
+  loaded(texture);
+  return texture;
+}
+
+SdlTexture& SdlGraphics::loaded(const std::shared_ptr<Texture>& texture) {
+  auto& own = static_cast<SdlTexture&>(*texture);
+  if (!own.isLoaded()) {
+    own.load(renderer());
+    resident_.push_back(std::static_pointer_cast<SdlTexture>(texture));
+  }
+  own.lastDrawn = frame_;
+  return own;
+}
+
+void SdlGraphics::evict() {
+  std::erase_if(resident_, [](const auto& entry) { return entry.expired() || !entry.lock()->isLoaded(); });
+  std::size_t total = 0;
+  for (const auto& entry : resident_) total += entry.lock()->bytes();
+  if (total <= kTextureBudget) return;
+  std::ranges::sort(resident_, {}, [](const auto& entry) { return entry.lock()->lastDrawn; });
+  for (const auto& entry : resident_) {
+    const auto texture = entry.lock();
+    if (total <= kTextureBudget || texture->lastDrawn == frame_) break;
+    if (!texture->canReload()) continue;
+    total -= texture->bytes();
+    texture->unload();
+  }
+}
+
+Size SdlGraphics::targetSize() {
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer(), &viewport);
+  return {static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+}
+
+bool SdlGraphics::hidesAllBehind(const Quad& quad) {
+  const Rect box = quad.place(kWholeTexture);
+  return quad.opacity == 255 && quad.place.b == 0 && quad.place.c == 0 && box.contains({0, 0}) &&
+         box.contains({kScreen.right(), kScreen.top()}) && loaded(quad.texture).isOpaque();
+}
+
+void SdlGraphics::draw(std::span<const Quad> quads) {
+  const Size pixels = targetSize();
+  const Transform toPixels{pixels.width / kWindow.width, 0, 0, -pixels.height / kWindow.height, {0, pixels.height}};
+  for (const Quad& quad : quads) {
+    if (quad.place(kWholeTexture).intersects(kScreen)) draw(quad, toPixels);
+  }
+}
+
+void SdlGraphics::draw(const Quad& quad, const Transform& toPixels) {
+  const Transform place = toPixels * quad.place;
+  SDL_Texture* source = nullptr;
+  Rect held = kWholeTexture;
+  if (quad.blend.source == BlendFactor::Zero) {  // its pixels play no part, only its rectangle
+    SDL_SetRenderDrawBlendMode(renderer_, blendMode(quad.blend));
+  } else {
+    const SdlTexture& texture = loaded(quad.texture);
+    held = texture.held();
+    source = texture.level(std::abs(place.determinant()) / (quad.part.width * quad.part.height));
+    const bool solid = texture.isOpaque() && quad.opacity == 255 && quad.blend == Blend{};
+    SDL_SetTextureBlendMode(source, solid ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
+  }
+  const Rect shown = overlap(quad.part, held);
+  if (!(shown.width > 0 && shown.height > 0)) return;
+  const auto vertex = [&](Point corner) {
+    const Point at = place(fractionOf(quad.part, corner));
+    const Point uv = fractionOf(held, corner);
+    return SDL_Vertex{{at.x, at.y}, premultiplied(quad.colour, quad.opacity), {uv.x, 1 - uv.y}};
+  };
+  std::array vertices{vertex({shown.x, shown.y}), vertex({shown.right(), shown.y}),
+                      vertex({shown.right(), shown.top()}), vertex({shown.x, shown.top()})};
+  for (SDL_Vertex& v : vertices)
+    v.tex_coord = {std::clamp(v.tex_coord.x, 0.f, 1.f), std::clamp(v.tex_coord.y, 0.f, 1.f)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, source, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+}
+
+void SdlGraphics::drawScreen(std::span<const Quad> quads) {
+  ++frame_;
+  SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const auto cover = std::find_if(quads.rbegin(), quads.rend(), [this](const Quad& q) { return hidesAllBehind(q); });
+  draw(cover == quads.rend() ? quads : quads.last(cover - quads.rbegin() + 1));
+  evict();
+}
+
+void SdlGraphics::drawInto(Texture& surface, std::span<const Quad> quads) {
+  SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
+  draw(quads);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool SdlGraphics::saveScreen(const std::filesystem::path& file) {
+  const Size size = targetSize();
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height),
+                                                      24, SDL_PIXELFORMAT_RGB24);
+  const bool saved =
+      image && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) == 0 &&
+      IMG_SavePNG(image, file.c_str()) == 0;
+  SDL_FreeSurface(image);
+  return saved;
+}
+
+bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {
+  SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
+  const bool saved = saveScreen(file);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return saved;
+}
+
+}  // namespace desktop

@@ -1,0 +1,86 @@
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "Classes/shell/GameApp.h"
+#include "engine/Director.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/EventPump.h"
+#include "platform/desktop/Options.h"
+#include "platform/desktop/SdlGraphics.h"
+#include "platform/desktop/SdlSound.h"
+
+namespace {
+
+using namespace desktop;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kUsage = R"(usage: pelmora [options]
+  --fullscreen   fill the screen
+  --window WxH   the window's size (default 1280x768)
+  --data DIR     where progress is kept (default: your data folder)
+  --assets DIR   the baked assets (default: "assets" beside the program)
+  --help         this text
+)";
+
+// After a longer stall the game slows down rather than leaps.
+constexpr int kMostFramesToCatchUp = 4;
+
+std::filesystem::path userDataFolder() {
+  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "pelmora"), SDL_free);
+  return folder ? folder.get() : "pelmora-data";
+}
+
+std::tm localTime() {
+  const std::time_t now = std::time(nullptr);
+  return *std::localtime(&now);
+}
+
+void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& events) {
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::kFrameSeconds));
+  for (auto due = Clock::now(); events.pump() && director.runningScene();) {
+    due = std::max(due, Clock::now() - kMostFramesToCatchUp * frame);
+    do {
+      director.update(engine::kFrameSeconds);
+      due += frame;
+    } while (due < Clock::now() - frame);
+    if (!events.isMinimised()) {
+      graphics.drawScreen(director.drawList());
+      graphics.present();
+    }
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void play(const Options& options, WindowMode mode) {
+  SdlGraphics graphics(options.window, mode);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(graphics.window(), &width, &height);
+  const auto sound = openSoundDevice();
+  DesktopHost host;
+  engine::Director director(
+      {graphics, *sound, host, options.assets, options.data.empty() ? userDataFolder() : options.data,
+       engine::Size{static_cast<float>(width), static_cast<float>(height)}, std::random_device()(), localTime});
+  const auto app = startGame();
+  app->applicationDidFinishLaunching();
+  director.settle();
+  EventPump events(graphics.window(), *app);
+  runFrames(director, graphics, events);
+}
+
+}  // namespace
+
+int main(int count, char** words) try {
+  WindowMode mode = WindowMode::Windowed;
+  const Options options =
+      parseOptions({words + 1, words + count}, {{"--fullscreen", [&](const auto&) { mode = WindowMode::Fullscreen; }}});
+  if (options.help) {
+    std::cout << kUsage;
+  } else {
+    play(options, mode);
+  }
+  SDL_Quit();
+} catch (const std::exception& error) {
+  std::cerr << "pelmora: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,33 @@
+#include "tools/drive/Scenes.h"
+
+#include "Classes/floor/LevelScreen.h"
+#include "Classes/floor/MiniGameTable.h"
+
+namespace drive {
+namespace {
+
+template <class SceneLayer>
+SceneClass screen() {
+  return {SceneLayer::kName, createScene<SceneLayer>};
+}
+
+}  // namespace
+
+const std::vector<SceneClass>& sceneClasses() {
+  static const std::vector<SceneClass> classes = [] {
+    std::vector<SceneClass> all{
+        screen<LevelScreen>(),
+    };
+    for (const MiniGameEntry& game : miniGames()) all.push_back({game.name, game.createScene, true});
+    return all;
+  }();
+  return classes;
+}
+
+const SceneClass& findSceneClass(std::string_view name) {
+  const auto found = std::ranges::find(sceneClasses(), name, &SceneClass::name);
+  if (found == sceneClasses().end()) throw std::runtime_error("no scene class is named " + std::string(name));
+  return *found;
+}
+
+}  // namespace drive
