@@ -1,6 +1,7 @@
 // Names for the ways in which scenes keep their state in their nodes.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Director.h"
@@ -48,6 +49,13 @@ inline void Touch_Disable() { input().setEnabled(false); }
 // numbered("Veg_Move", 3) is "Veg_Move3.png".
 inline std::string numbered(std::string_view stem, int number, std::string_view ending = ".png") {
   return std::string(stem) + std::to_string(number) + std::string(ending);
+}
+
+// For the shop's displays: 12.5 is "12.50".
+inline std::string withTwoDecimals(float number) {
+  std::array<char, 48> text{};
+  std::snprintf(text.data(), text.size(), "%0.2f", number);
+  return text.data();
 }
 
 // A new scene that holds one layer, which has a `kName` and builds itself in `init()`.
