@@ -1,7 +1,9 @@
 #include "Classes/shell/GameApp.h"
 
-#include "Classes/floor/LevelScreen.h"
+#include "Classes/shell/Banner.h"
 #include "Classes/shell/HostBridge.h"
+#include "Classes/shell/Mainscreen.h"
+#include "Classes/shell/SplashActivity.h"
 #include "Classes/shell/TextTable.h"
 #include "Classes/toolkit/SkeletonCache.h"
 #include "engine/Log.h"
@@ -9,6 +11,12 @@
 namespace {
 
 constexpr std::array<Size, 4> kPhoneScreens{{{568, 320}, {1136, 640}, {1334, 750}, {2208, 1242}}};
+
+// By language id.
+constexpr std::array kLanguageCodes{"ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en",
+                                    "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
+                                    "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
+                                    "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
 
 void storeLaunchValues() {
   if (!settings().getBool("First_Install")) {
@@ -33,6 +41,7 @@ std::unique_ptr<GameApp> startGame() {
   engine::log("main", "starting");
   whichphase = kNoPhase;
   cleaningDone = 0;
+  music = effects = true;
   return std::make_unique<GameApp>();
 }
 
@@ -43,7 +52,13 @@ void GameApp::applicationDidFinishLaunching() {
   loadTextTable();
   isIphone5 = std::ranges::find(kPhoneScreens, director().platform.screenPixels) != kPhoneScreens.end();
   storeLaunchValues();
-  director().replace(createScene<LevelScreen>());
+  director().onSceneChange = carrySqueeze;
+  director().replace(createScene<SplashActivity>());
+}
+
+int GameApp::getCurrentLanguageID() {
+  const auto found = std::ranges::find(kLanguageCodes, host().language());
+  return found == kLanguageCodes.end() ? kEnglish : static_cast<int>(found - kLanguageCodes.begin());
 }
 
 void GameApp::applicationDidEnterBackground() { setPaused(true); }

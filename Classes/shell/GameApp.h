@@ -8,6 +8,8 @@ class GameApp {
   void applicationDidFinishLaunching();
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
+  // The id of the device's language; English if the game has no id for it.
+  static int getCurrentLanguageID();
 };
 
 // A platform's first call into the game, once it has made the Director.

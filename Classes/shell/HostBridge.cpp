@@ -10,6 +10,7 @@ namespace {
 constexpr auto kAppActivity = "org/gamehost/cpp/AppActivity";
 constexpr auto kHostActivity = "org/gamehost/lib/GamehostActivity";
 constexpr auto kSurfaceView = "org/gamehost/lib/GamehostGLSurfaceView";
+constexpr auto kVideoActivity = "org/gamehost/lib/NimbelActivityWithoutMoreRate";
 constexpr auto kBridge = "com/quillfern/gamehost/jni/AndroidJNI";
 constexpr auto kAnalytics = "org/gamehost/lib/GamehostGoogleAnalytics";
 
@@ -18,6 +19,10 @@ constexpr auto kTakesNothing = "()V";
 constexpr auto kTakesText = "(Ljava/lang/String;)V";
 
 void callActivity(const char* method) { host().callStatic({kAppActivity, method, kGivesActivity}, std::nullopt); }
+
+void callBanner(const char* method) {
+  host().callInstance({kAppActivity, "getAd", kGivesActivity}, {kAppActivity, method, kTakesNothing});
+}
 
 }  // namespace
 
@@ -44,6 +49,24 @@ void demoClass::My_LanguageCodeIs(int id) {
 void demoClass::Open_Share_Sheet() {
   host().callStatic({kBridge, "SaveImageAndroidJNI", kTakesText}, "Image_Save.png");
 }
+
+void demoClass::getInstance() { callActivity("getInstance"); }
+
+void demoClass::Show_Banner() { callBanner("adshow"); }
+
+void demoClass::Hide_Banner() { callBanner("adhide"); }
+
+void demoClass::ShowAdColonyAd() {
+  host().callStatic({kVideoActivity, "showAdColonyVideoAd", kTakesNothing}, std::nullopt);
+}
+
+void demoClass::saveToGallry(const std::string& path) {
+  host().callStatic({kBridge, "SaveImageToGallery", kTakesText}, path);
+}
+
+bool demoClass::isAdcolonyAdAvailable() { return settings().getBool("isAdColonyAdAvailable"); }
+
+float demoClass::GetAdScaleRatio() { return settings().getFloat("Scale_Ratio"); }
 
 void GoogleAnalytics::sendScreen(const std::string& name) {
   engine::log("GoogleAnalyticsJni", "called");

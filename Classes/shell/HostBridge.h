@@ -11,6 +11,13 @@ struct demoClass {
   static void ShowFullScreenAd();
   static void My_LanguageCodeIs(int id);
   static void Open_Share_Sheet();
+  static void getInstance();
+  static void Show_Banner();
+  static void Hide_Banner();
+  static void ShowAdColonyAd();
+  static void saveToGallry(const std::string& path);
+  static bool isAdcolonyAdAvailable();
+  static float GetAdScaleRatio();
 };
 
 struct GoogleAnalytics {

@@ -2,6 +2,8 @@
 
 #include "Classes/floor/LevelScreen.h"
 #include "Classes/floor/MiniGameTable.h"
+#include "Classes/shell/Mainscreen.h"
+#include "Classes/shell/SplashActivity.h"
 
 namespace drive {
 namespace {
@@ -16,6 +18,8 @@ SceneClass screen() {
 const std::vector<SceneClass>& sceneClasses() {
   static const std::vector<SceneClass> classes = [] {
     std::vector<SceneClass> all{
+        screen<SplashActivity>(),
+        screen<Mainscreen>(),
         screen<LevelScreen>(),
     };
     for (const MiniGameEntry& game : miniGames()) all.push_back({game.name, game.createScene, true});

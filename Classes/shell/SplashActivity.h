@@ -1,0 +1,13 @@
+// The first scene: a picture, for a moment, and then the home screen.
+#pragma once
+
+#include "Classes/toolkit/Toolkit.h"
+
+class SplashActivity : public Layer {
+ public:
+  static constexpr std::string_view kName = "SplashActivity";
+  void init();
+
+ private:
+  void Navigate();
+};
