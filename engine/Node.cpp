@@ -84,6 +84,14 @@ void Node::stopActions(int tag) {
   stopActionsIf([=](const Running& running) { return running.tag == tag; });
 }
 
+void Node::finishAction(int tag) {
+  const auto found = std::ranges::find(actions_, tag, [](const auto& running) { return running->tag; });
+  if (found == actions_.end()) return;
+  const std::shared_ptr<Running> running = *found;
+  actions_.erase(found);
+  running->action->advance(running->run, std::numeric_limits<float>::max());
+}
+
 bool Node::runsAction(int tag) const {
   return std::ranges::any_of(actions_, [=](const auto& running) { return running->tag == tag; });
 }

@@ -84,6 +84,8 @@ class Node {
   void run(Action action, int tag = kNoTag);
   void stopActions();
   void stopActions(int tag);
+  // Runs the action with this tag to its end at once.
+  void finishAction(int tag);
   int actionCount() const { return static_cast<int>(actions_.size()); }
   bool runsAction(int tag) const;
 

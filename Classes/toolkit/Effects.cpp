@@ -8,23 +8,7 @@ namespace {
 
 constexpr Point kButtonScale{BTN_ScaleX, 1};
 
-// Adds its height to wherever the node is, and takes exactly that away again, so overlapping hops leave no drift.
-class Hop : public TimedStep {
- public:
-  Hop(float seconds, float height) : TimedStep(seconds), height_(height) {}
-
- private:
-  void begin(Node&) override { lift_ = 0; }
-  void apply(Node& node, float t) override {
-    constexpr float kGrain = 64;  // heights in whole 64ths add and subtract without rounding
-    const float lift = std::round(4 * height_ * t * (1 - t) * kGrain) / kGrain;
-    node.setPosition(node.position() + Point{0, lift - lift_});
-    lift_ = lift;
-  }
-
-  float height_;
-  float lift_ = 0;
-};
+constexpr int kHopTag = 5557;
 
 }  // namespace
 
@@ -41,8 +25,9 @@ void MainscreenScaleInOutEffect(Node* node) {
 }
 
 void levelTapEffect(Node* node) {
+  node->finishAction(kHopTag);
   const float seconds = randomReal(0.3f, 0.35f);
-  node->run(std::make_unique<Hop>(seconds, randomInt(15, 25)));
+  node->run(jumpTo(seconds, node->position(), randomInt(15, 25), 1), kHopTag);
 }
 
 void TapSound() { audio().play("Tap Button.mp3"); }

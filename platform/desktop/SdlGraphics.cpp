@@ -96,7 +96,7 @@ std::shared_ptr<Texture> SdlGraphics::text(const std::filesystem::path& fontFile
                                            const std::string& text, float wrapWidth) {
   const int pixels = static_cast<int>(fontSize * kTextDensity);
   TTF_Font*& font = fonts_[{fontFile, pixels}];
-  if (!font) font = TTF_OpenFont(fontFile.c_str(), pixels);
+  if (!font && (font = TTF_OpenFont(fontFile.c_str(), pixels))) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (!font) return nullptr;
   const Bitmap bitmap = Bitmap::from(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                                     static_cast<Uint32>(wrapWidth * kTextDensity)));

@@ -1,0 +1,111 @@
+#include <fstream>
+
+#include "engine/Png.h"
+#include "tests/support/Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::string baked(const char* name) { return readFile(fs::path(PELMORA_ASSETS) / name).value(); }
+
+// Cut short, or with a few bytes changed for ones that mean something to the readers.
+std::string damaged(std::string bytes, std::mt19937& random) {
+  constexpr std::string_view kTelling = "0123456789-.e\"[]{}<>/,: \n\xff";
+  if (random() % 4 == 0) return bytes.substr(0, random() % bytes.size());
+  for (int changes = 1 + random() % 3; changes > 0; --changes) {
+    bytes[random() % bytes.size()] = kTelling[random() % kTelling.size()];
+  }
+  return bytes;
+}
+
+TEST(BadFiles, WhatIsAbsentOrMalformedIsListedAndTheGameGoesOn) {
+  const TemporaryFolder pack;
+  const std::string picture = baked("levelback.png");
+  write(pack.path / "Default.png", picture.substr(0, picture.size() / 2));
+  write(pack.path / "main screen.mp3", "not a sound");
+  write(pack.path / "SkyParticle.plist", "<plist><dict>");
+  write(pack.path / "Arial.ttf", "not a font");
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  game.wait(3);
+  game.open("Reception_View");
+  mash(game, 10);
+  game.shot(pack.path / "shot.png");
+  EXPECT_THAT(assets().missing(), testing::IsSupersetOf({"Default.png", "main screen.mp3", "SkyParticle.plist", "Arial",
+                                                         "boy.json", "pelmora.mp3", "Ok"}));
+}
+
+TEST(BadFiles, DamagedSkeletonsParticlesAndPicturesNeverCrashTheirReaders) {
+  const TemporaryFolder pack;
+  const std::string json = baked("DressUp_Baby.json"), atlas = baked("DressUp_Baby.atlas");
+  const std::string plist = baked("ToolCompleteParticle.plist"), png = baked("White_Dot.png");
+  for (const std::string& name : {atlas.substr(0, atlas.find('\n')), std::string("particle_star.png")}) {
+    write(pack.path / name, baked(name.c_str()));
+  }
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  std::mt19937 random(1);
+  int refused = 0;
+  for (int round = 0; round < 300; ++round) {
+    Layer& layer = game.emptyScene();
+    write(pack.path / "a.json", round % 2 ? damaged(json, random) : json);
+    write(pack.path / "a.atlas", round % 2 ? atlas : damaged(atlas, random));
+    write(pack.path / numbered("", round, ".plist"), damaged(plist, random));
+    auto* figure = layer.add<Skeleton>(SkeletonData::load("a.json", "a.atlas"));
+    figure->setClip("Soap", true);
+    layer.add<Particles>(numbered("", round, ".plist"));
+    game.wait(0.3);
+    refused += figure->data().bones.empty();
+    EXPECT_EQ(figure->box().width == 0, figure->data().bones.empty());
+    director().drawList();
+    const std::string bytes = damaged(png, random);
+    EXPECT_EQ(designSizeOfPng(bytes).has_value(), bytes == png);
+  }
+  EXPECT_GT(refused, 50);
+  EXPECT_LT(refused, 300);
+}
+
+TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
+  const TemporaryFolder folder;
+  {
+    Settings first(folder.path / "new");
+    first.store("flag", true);
+    first.store("day", 31);
+    first.store("ratio", 0.9f);
+    first.store("name", std::string("a \"b\""));
+  }
+  const Settings second(folder.path / "new");
+  EXPECT_TRUE(second.getBool("flag"));
+  EXPECT_EQ(second.getInt("day"), 31);
+  EXPECT_EQ(second.getFloat("ratio"), 0.9f);
+  EXPECT_EQ(second.getString("name"), "a \"b\"");
+  EXPECT_EQ(second.getInt("name"), 0);
+}
+
+TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  const TemporaryFolder folder;
+  const std::array<std::string, 4> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '[')};
+  for (const std::string& bytes : damage) {
+    write(folder.path / Settings::kFileName, bytes);
+    Settings fresh(folder.path);
+    EXPECT_EQ(fresh.toJson(), "{}");
+    fresh.store("day", 1);
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
+  EXPECT_THAT(kept, testing::IsSupersetOf(damage));
+}
+
+TEST(Settings, PlayGoesOnWhereNothingCanBeWritten) {
+  const TemporaryFolder folder;
+  write(folder.path / "file", "");
+  Game game({.data = folder.path / "file" / "data"});
+  game.wait(3);
+  EXPECT_EQ(game.sceneName(), "Mainscreen");
+  EXPECT_EQ(settings().getInt("Day_Count"), 1);
+}
+
+}  // namespace

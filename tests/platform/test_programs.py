@@ -1,0 +1,124 @@
+"""The two programs from outside: their command lines, the driver's protocol, and the real window."""
+
+import array
+import json
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ["PELMORA_BUILD"])
+NO_DISPLAY = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+
+
+def drive(lines, *options):
+    done = subprocess.run(
+        [BUILD / "pelmora-drive", *options], input="\n".join(lines), capture_output=True, text=True, check=True, cwd="/"
+    )
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
+class CommandLine(unittest.TestCase):
+    def test_a_fault_gives_one_clear_line_and_a_failure(self):
+        cases = [
+            (["--colour"], {}, "unknown option"),
+            (["--window", "12x"], {}, "--window takes"),
+            (["--data"], {}, "needs a value"),
+            (["--assets", "/nowhere"], {}, "no asset folder"),
+            ([], {}, "no display"),
+            ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
+        ]
+        for words, extra, message in cases:
+            with self.subTest(message), tempfile.TemporaryDirectory() as empty:
+                env = {**NO_DISPLAY, "XDG_RUNTIME_DIR": empty, **extra}
+                done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
+                self.assertEqual(done.returncode, 1)
+                self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
+
+
+class Driver(unittest.TestCase):
+    def test_a_bad_command_is_answered_and_changes_nothing(self):
+        bad = ["jump", "", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "down a b", "open Nowhere", "shot /no/x"]
+        first, *answers, last = drive(["state", *bad, "state"])
+        self.assertEqual([answer["ok"] for answer in answers], [False] * len(bad))
+        self.assertEqual(first, last)
+
+    def test_what_was_played_replays_to_the_same_state(self):
+        opening = ["wait 3", "open Reception_View"]
+        *_, mashed, solved, state = drive([*opening, "mash 20", "solve", "state"], "--seed", "5")
+        replay = [*opening, *mashed["played"], *solved["played"], "state"]
+        self.assertTrue(solved["ok"])
+        self.assertEqual(drive(replay, "--seed", "5")[-1], state)
+        self.assertNotEqual(drive(replay, "--seed", "6")[-1], state)
+
+
+class RealWindow(unittest.TestCase):
+    """Under Xvfb, with the sound written to a file. Waits are for what the game logs or plays, not for set times."""
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24"], stdout=subprocess.PIPE)
+        self.env = {**NO_DISPLAY, "DISPLAY": f":{int(server.stdout.readline())}"}
+        self.sound, self.size = self.folder / "sound.raw", (1280, 768)
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def launch(self, audio_driver):
+        env = {**self.env, "SDL_AUDIODRIVER": audio_driver, "SDL_DISKAUDIOFILE": str(self.sound)}
+        log = self.enterContext(open(self.folder / "log", "w"))
+        self.start([BUILD / "pelmora", "--data", self.folder], env=env, stderr=log, cwd="/")
+        self.window = self.xdotool("search", "--sync", "--name", "Pelmora").split()[0]
+
+    def xdotool(self, *words):
+        return subprocess.check_output(["xdotool", *map(str, words)], env=self.env, text=True, timeout=60)
+
+    def point_at(self, x, y):
+        width, height = self.size
+        self.xdotool("mousemove", "--window", self.window, round(x * width / 1024), round((768 - y) * height / 768))
+
+    def click(self, x, y):
+        self.point_at(x, y)
+        self.xdotool("click", 1)
+
+    def until(self, condition, attempt=lambda: None):
+        deadline = time.monotonic() + 120
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, self.log())
+            attempt()
+            time.sleep(0.2)
+
+    def log(self):
+        return (self.folder / "log").read_text()
+
+    def touch(self, x, y):
+        """Clicks until the game has heard one click."""
+        heard = self.log().count("Vec2")
+        self.until(lambda: self.log().count("Vec2") > heard, lambda: (self.click(x, y), time.sleep(0.8)))
+
+    def loudness(self):
+        """The peak of the last second of sound."""
+        samples = array.array("h", self.sound.read_bytes()[-44100 * 4 :] if self.sound.exists() else b"")
+        return max(map(abs, samples), default=0)
+
+    def test_the_music_plays_and_the_switches_silence_the_game(self):
+        self.launch("disk")
+        self.touch(512, 20)
+        self.until(lambda: "girl.atlas" in (self.folder / "settings.json").read_text())
+        time.sleep(2)
+        self.touch(52, 716)
+        time.sleep(2)
+        self.assertGreater(self.loudness(), 200, "with the effects off, what is left is the music")
+        self.touch(866, 716)
+        self.until(lambda: self.loudness() == 0)
+
+    def test_without_a_sound_device_the_game_answers_clicks_also_after_a_resize(self):
+        self.launch("none")
+        self.size = (800, 600)
+        self.xdotool("windowsize", "--sync", self.window, *self.size)
+        self.until((self.folder / "Image_Save.png").exists, lambda: self.click(52, 616))
+        self.assertIn("no sound device", self.log())

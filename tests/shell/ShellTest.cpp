@@ -1,0 +1,148 @@
+#include "Classes/shell/HostCallbacks.h"
+#include "Classes/shell/Loading_Screen.h"
+#include "Classes/shell/Mainscreen.h"
+#include "Classes/shell/TransitionRoundFade.h"
+#include "tests/support/Game.h"
+#include "tests/support/Pixels.h"
+
+namespace {
+
+constexpr Point kPlay{651, 144};
+constexpr Point kCamera{52, 616};
+constexpr Point kLanguageButton{155, 714};
+
+TEST(Shell, LaunchesThroughTheSplashAndPlayWipesToTheFloor) {
+  Game game;
+  game.wait(0.18);
+  EXPECT_EQ(game.sceneName(), "SplashActivity");
+  game.wait(0.02);
+  EXPECT_EQ(game.sceneName(), "Mainscreen");
+  EXPECT_FALSE(input().isEnabled());
+  game.wait(3.3);
+  EXPECT_THAT(game.sounds, ElementsAre("main screen.mp3", "pelmora.mp3", "girl_tap.mp3", "boy_tap.mp3"));
+  EXPECT_THAT(game.hostMethods(),
+              ElementsAre("call_multilang", "hideMore", "sendScreen", "sendScreen", "showMore", "mainScreenTrue"));
+  EXPECT_TRUE(seenNode("MainScreenHouse2.png"));
+  game.tap(kPlay);
+  game.wait(2.6);
+  EXPECT_EQ(game.sceneName(), "TransitionRoundFade");
+  game.wait(1);
+  EXPECT_EQ(game.sceneName(), "LevelScreen");
+}
+
+TEST(Shell, TheSwitchesRestBetweenTapsAndOutlastTheHomeScreen) {
+  Game game("Mainscreen");
+  game.wait(3.5);
+  for (int tap = 0; tap < 2; ++tap) game.tap({866, 716});
+  game.open("Mainscreen");
+  game.wait(3.5);
+  EXPECT_TRUE(seenNode("Setting44.png") && seenNode("Setting3.png"));
+  game.tap({52, 716});
+  game.tap({866, 716});
+  EXPECT_TRUE(seenNode("Setting4.png") && seenNode("Setting33.png"));
+}
+
+TEST(Shell, TheTitleSpeaksAgainOnlyOnceItIsFree) {
+  Game game("Mainscreen");
+  for (const auto& [wait, spoken] : {std::pair{5.5, 1}, {0.6, 2}, {2.5, 2}}) {
+    game.wait(wait);
+    game.tap({513, 661});
+    EXPECT_EQ(game.timesPlayed("pelmora.mp3"), spoken);
+  }
+}
+
+TEST(Shell, ATapAsTheWipeHomeEndsFindsNoChildrenYet) {
+  Game game;
+  director().replace(TransitionRoundFade::create(1, createScene<Mainscreen>()));
+  game.wait(1.1);
+  ASSERT_TRUE(input().isEnabled() && !anyNode("boy.json"));
+  game.tap({209, 200});
+  game.wait(0.8);
+  EXPECT_EQ(game.timesPlayed("boy_tap.mp3"), 0);
+  game.tap({209, 200});
+  EXPECT_EQ(game.timesPlayed("boy_tap.mp3"), 1);
+}
+
+TEST(Shell, TheCameraTurnsAndSavesTheUprightUnsqueezedScreenWithoutItsButtons) {
+  const TemporaryFolder data;
+  Game game({.data = data.path});
+  game.wait(4);
+  hostCallbacks::ScaleMyView("79");
+  game.wait(1);
+  const Node* camera = seenNode("Setting2.png");
+  game.tap(centreOf(camera));
+  game.wait(0.22);
+  EXPECT_NEAR(camera->rotation(), 180, 10);
+  EXPECT_TRUE(isSeen(camera));
+  EXPECT_EQ(game.host.calls.back().argument, "Image_Save.png");
+
+  const Pixels saved(data.path / "Image_Save.png");
+  EXPECT_EQ((std::pair{saved.bitmap.width, saved.bitmap.height}), (std::pair{1024, 768}));
+  EXPECT_GT(saved.at(kCamera - Point{0, 32}) & 0xff, 0xf0) << "sky";
+  for (const Point paving : {kPlay - Point{0, 60}, Point{512, 4}})
+    EXPECT_THAT(saved.at(paving), testing::AnyOf(0xffeccb, 0xfbdfb2));
+}
+
+TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
+  Game game("Mainscreen");
+  game.wait(4);
+  game.tap(kLanguageButton);
+  game.tap(kPlay);
+  EXPECT_TRUE(input().isEnabled());
+  game.back();
+  EXPECT_FALSE(anyNode("PopUp_Box.png"));
+  EXPECT_THAT(game.hostMethods(), Not(Contains("getInstance")));
+  game.back();
+  EXPECT_EQ(game.hostMethods().back(), "getInstance");
+  game.tap(kLanguageButton);
+  game.tap(centreOf(seenNode("PopUp_Close.png")));
+  EXPECT_EQ(game.hostMethods().back(), "mainScreenTrue");
+  game.tap(kLanguageButton);
+  game.tap(centreOf(seenNode("Language_10.png")));
+  game.wait(0.1);
+  EXPECT_FALSE(anyNode("PopUp_Box.png") || anyNode("boy.json"));
+  EXPECT_EQ(settings().getInt("MyMultiLanguageID"), 13);
+}
+
+TEST(Shell, TheFirstRunsShufflesAreStoredOnceAndTheirFlagLast) {
+  const TemporaryFolder data;
+  std::vector<std::string> keys;
+  for (const std::uint32_t seed : {1, 2}) {
+    Game game({.seed = seed, .data = data.path});
+    settings().onStored = [&](const std::string& key) { keys.push_back(key); };
+    game.wait(0.5);
+    std::set<int> wishes;
+    for (int i = 0; i < 8; ++i) wishes.insert(settings().getInt(numbered("MainViewListNumber_", i, "")));
+    EXPECT_THAT(wishes, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  }
+  EXPECT_EQ(keys.size(), 36);
+  EXPECT_EQ(keys.back(), "AppFirstTime");
+}
+
+TEST(Shell, TheBannerSqueezePassesToReplacingScenesAndToPushedOnesOnlyWithAnAdvert) {
+  Game game("Mainscreen");
+  hostCallbacks::ScaleMyView(" 89px");
+  game.wait(0.5);
+  EXPECT_NEAR(game.scene().screenBox().y, 76.8, 0.01);
+  game.open("LevelScreen");
+  const Scene& floor = game.scene();
+  game.open("Reception_View");
+  EXPECT_EQ((Point{floor.scaleY(), game.scene().scaleY()}), (Point{0.9f, 1}));
+  for (const char* key : {"AdView", "isAdLoaded"}) settings().store(key, true);
+  settings().store("AdScaleRatio", 0.8f);
+  ASSERT_TRUE(leaveMiniGame(game));
+  EXPECT_EQ(floor.scaleY(), 0.8f);
+}
+
+TEST(Shell, TheLoadingOverlayFillsItsBarInTwoSecondsAndHides) {
+  Game game;
+  auto* overlay = game.emptyScene().add<Loading_Screen>();
+  EXPECT_THAT(seenNodes(""), IsEmpty());
+  overlay->Show_LoadingScreen();
+  game.wait(1);
+  EXPECT_NEAR(dynamic_cast<const ProgressBar&>(*seenNode("LoadingProgress_2")).percent(), 50, 0.1);
+  game.wait(1);
+  EXPECT_THAT(seenNodes(""), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "Classes/toolkit/KxSkeletonSprite.h"
+#include "Classes/toolkit/SkeletonCache.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using Toolkit = Stage;
+
+TEST_F(Toolkit, ASoundActionLoopsForItsLengthAndNoLongerThanItsNodeOrItsRun) {
+  std::array nodes{dot(), dot(), dot()};
+  for (Picture* node : nodes) node->run(sequence(delay(0.5f), KxSoundAction::create("spray.mp3", 1.5f), delay(9)));
+  game.wait(1);
+  EXPECT_EQ(game.looping().size(), 3);
+  nodes[0]->stopActions();
+  nodes[1]->removeFromParent();
+  game.wait(0.95);
+  EXPECT_EQ(game.looping().size(), 1);
+  game.wait(0.05);
+  EXPECT_THAT(game.looping(), IsEmpty());
+}
+
+TEST_F(Toolkit, HopsBegunInMidAirLandOnTheRestingPoint) {
+  for (const Point rest : {Point{100, 250}, Point{33.3f, 120.7f}}) {
+    Picture* node = dot(rest);
+    for (int tap = 0; tap < 40; ++tap) {
+      levelTapEffect(node);
+      frames(1 + tap % 9);
+      EXPECT_GT(node->position().y, rest.y);
+      EXPECT_LE(node->position().y, rest.y + 50);
+    }
+    game.wait(0.4);
+    EXPECT_EQ(node->position(), rest);
+  }
+}
+
+TEST_F(Toolkit, ASecondBurstRequestChangesTheBurstButNotItsTime) {
+  auto* bursts = layer.add<ParticleSetup>();
+  bursts->ResetParticle(Burst::ToolComplete, {300, 400}, 2, true);
+  game.wait(1);
+  bursts->ResetParticle(Burst::PhaseComplete, {}, 0.5f, false);
+  game.wait(0.95);
+  EXPECT_THAT(bursts->children(), IsEmpty());
+  game.wait(0.05);
+  bursts->ResetParticle(Burst::ToolComplete, {300, 400}, 0, false);
+  game.wait(3);
+  EXPECT_THAT(game.sounds, ElementsAre("particle.mp3"));
+  EXPECT_EQ(anyNode("PhaseComplete")->position(), (Point{512, 768}));
+  EXPECT_EQ(anyNode("ToolComplete")->position(), (Point{300, 400}));
+}
+
+TEST_F(Toolkit, HintsWaitRepeatAndAllHideAtOnce) {
+  auto* hints = layer.add<HintAnimation>();
+  hints->OneWayHintAnimation(1, {100, 200}, {500, 200}, 1);
+  hints->ShowArrowHint({300, 300}, 90, 1, Bob::Right);
+  hints->ShowTapHintHand({400, 400}, 0, 1);
+  hints->RoundHint({600, 600}, 1);
+  game.wait(0.9);
+  EXPECT_THAT(seenNodes(""), IsEmpty());
+  game.wait(0.6);
+  EXPECT_EQ(seenNodes("").size(), 4);
+  EXPECT_EQ(seenNode("Common_Arrow")->position(), (Point{315, 300}));
+  EXPECT_NEAR(seenNodes("Common_Indication_Hand").front()->position().x, 350, 0.1);
+  game.wait(0.6);  // into the gap between two drags
+  hints->HideHint();
+  game.wait(2);
+  EXPECT_THAT(seenNodes(""), IsEmpty());
+  hints->OneWayHintAnimation(0, {100, 200}, {500, 200}, 1);
+  game.wait(0.1);
+  EXPECT_TRUE(seenNode("Common_Indication_Hand"));
+}
+
+TEST_F(Toolkit, APictureRidesOnItsBone) {
+  Skeleton* baby = createSkeleton(&layer, "DressUp_Baby", {512, 64}, {1, 1});
+  auto* foam = KxSkeletonSprite::create("White_Dot.png", baby);
+  foam->AttachBone("Hair", {10, -20});
+  baby->setClip("Soap", true);
+  game.wait(0.3);
+  const Point ridden = foam->position();
+  EXPECT_EQ(ridden, baby->bone("Hair")->position + (Point{10, -20}));
+  foam->AttachBone("Tail");
+  game.wait(0.3);
+  EXPECT_EQ(foam->position(), ridden);
+}
+
+TEST_F(Toolkit, TheSkeletonCacheSharesDataAndTrustsNoStaleIndex) {
+  const auto girl = cachedSkeleton("Girl_2");
+  EXPECT_EQ(cachedSkeleton("Girl_2"), girl);
+  EXPECT_EQ(settings().getInt("SpineIndex"), 2);
+  EXPECT_EQ(settings().getString("1000"), "Girl_2.atlas");
+  for (const int slot : {1, 150, -4, 9999}) {
+    settings().store("SpineDataFlag_boy.atlas", true);
+    settings().store("SpineDataIndexNumber_boy.atlas", slot);
+    EXPECT_EQ(cachedSkeleton("boy")->file, "boy.json");
+  }
+  resetSkeletonCache();
+  EXPECT_FALSE(settings().getBool("SpineDataFlag_Girl_2.atlas"));
+  EXPECT_NE(cachedSkeleton("Girl_2"), girl);
+}
+
+}  // namespace
