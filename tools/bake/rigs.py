@@ -10,8 +10,8 @@ from jobs import BakeError, Job, digest, read_table
 
 SOURCES = ("*.svg", "*.css", "cast/**/*.tsv")
 
-DENSITY = 1.25  # Pixels to a design unit.
-PAGE_WIDTH, GAP = 1024, 8
+DENSITIES = (1.25, 1, 0.8)  # Pixels to a design unit: the first at which the parts fit the page.
+PAGE, GAP = 1024, 8
 STEADY_KEYS = 30  # Keys a second: so close together that the easing between them cannot be seen.
 AT_REST = {"rotate": (0,), "translate": (0, 0), "scale": (1, 1)}
 _CHANNELS = {"@": "rotate", "+": "translate", "*": "scale"}
@@ -195,7 +195,9 @@ def _skeleton(figure):
         left, top, width, height = drawings.box_of(figure.sheet_of(part), part)
         place = {"x": left + width / 2, "y": -top - height / 2, "width": width, "height": height}
         attachments[part] = {key: _tidy(value) for key, value in place.items()}
-    slots = [{"name": name, "bone": bone, "attachment": part} for name, (bone, part) in figure.slots.items() if shown[name]]
+    slots = [
+        {"name": name, "bone": bone, "attachment": part} for name, (bone, part) in figure.slots.items() if shown[name]
+    ]
     return {"bones": list(_bones(figure)), "slots": slots, "attachments": attachments, "clips": clips}
 
 
@@ -204,7 +206,7 @@ def _pack(attachments, density):
     regions, left, top, bottom = {}, GAP, GAP, 0
     for part in sorted(attachments, key=lambda part: -attachments[part]["height"]):
         width, height = (math.ceil(attachments[part][side] * density) for side in ("width", "height"))
-        if left + width + GAP > PAGE_WIDTH:
+        if left + width + GAP > PAGE:
             left, top = GAP, bottom
         regions[part] = left, top, width, height
         left, bottom = left + width + GAP, max(bottom, top + height + GAP)
@@ -225,12 +227,15 @@ def _page(assets, figure, regions, height):
         view = " ".join(map(str, drawings.box_of(sheet, part)))
         body += f'<svg {place} viewBox="{view}" preserveAspectRatio="none"><use href="#{part}.{target}"/></svg>'
     definitions = re.sub(r'(?<=class=")[^"]*', repaint, definitions)
-    return drawings.document(assets, (PAGE_WIDTH, height), (0, 0, PAGE_WIDTH, height), definitions, body)
+    return drawings.document(assets, (PAGE, height), (0, 0, PAGE, height), definitions, body)
 
 
 def _job(assets, name, figure):
     skeleton = _skeleton(figure)
-    regions, height = _pack(skeleton["attachments"], DENSITY * figure.size)
+    for density in DENSITIES:
+        regions, height = _pack(skeleton["attachments"], density * figure.size)
+        if height <= PAGE:
+            break
     picture, svg = f"{name}.atlas.png", _page(assets, figure, regions, height)
     texts = {
         f"{name}.json": json.dumps(skeleton, separators=(",", ":")),
