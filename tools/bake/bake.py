@@ -15,10 +15,12 @@ from pathlib import Path
 
 import copies
 import pictures
+import rigs
 from jobs import BakeError, digest
 
 STAGES = (
     pictures,
+    rigs,
     copies,
 )
 
