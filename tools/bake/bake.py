@@ -14,12 +14,18 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import copies
+import effects
 import pictures
+import tunes
+import voices
 from jobs import BakeError, digest
 
 STAGES = (
     pictures,
     copies,
+    tunes,
+    voices,
+    effects,
 )
 
 HERE = Path(__file__).resolve().parent
