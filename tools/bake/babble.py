@@ -7,7 +7,7 @@ import re
 from audio import RATE, peak, scaled
 from jobs import BakeError
 
-PITCH = 200  # Hz at note 0, before the speaker's own pitch is applied
+PITCH = 185  # Hz at note 0, before the speaker's own pitch is applied
 
 # The first four resonances of the mouth, in Hz.
 _MOUTHS = {
@@ -56,22 +56,22 @@ def _resonate(clip, centres, width):
             yield last
 
 
-def _syllable(word, noise):
+def _syllable(word, semitones, youth, noise):
     if word.isdigit():
         return [0] * (int(word) * RATE // 1000)
     parts = _SYLLABLE.fullmatch(word)
     if not parts:
         raise BakeError(f"{word} is not a syllable")
-    notes = [int(note) for note in parts[4].split(">")]
+    notes = [int(note) + semitones for note in parts[4].split(">")]
     clip = list(_throat(parts[1], int(parts[3]) / 1000, notes, noise))
     for index, width in enumerate(_WIDTHS):
-        clip = list(_resonate(clip, [_MOUTHS[sound][index] for sound in parts[2]], width))
+        clip = list(_resonate(clip, [_MOUTHS[sound][index] * (1 + youth / 100) for sound in parts[2]], width))
     rise, fall = 0.015 * RATE, 0.4 * len(clip)
     clip = [sample * min(1, at / rise, (len(clip) - at) / fall) for at, sample in enumerate(clip)]
     return scaled(clip, noise.uniform(0.38, 0.5) / peak(clip))
 
 
-def utter(syllables):
+def utter(syllables, semitones, youth):
     """`hi:120:7>5` is "hee" for 120 ms, gliding from 7 semitones up to 5; a bare number is a pause."""
     noise = random.Random(syllables)
-    return [sample for word in syllables.split() for sample in _syllable(word, noise)]
+    return [sample for word in syllables.split() for sample in _syllable(word, semitones, youth, noise)]

@@ -8,7 +8,7 @@ from jobs import BakeError, Job, digest
 
 SOURCES = ("*.abc",)
 
-LEVEL = -29  # dB: well under speech
+LEVEL = -30  # dB: well under speech
 
 
 def _seconds(score):

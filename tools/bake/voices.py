@@ -5,36 +5,35 @@ from pathlib import Path
 
 import audio
 import babble
-from jobs import BakeError, Job, digest, read_table, run
+import speech
+from jobs import BakeError, Job, digest, read_table
 
 SOURCES = ("voices.tsv",)
 
-LEVEL = -17  # dB
+LEVEL = -18  # dB
 
-# How many semitones each speaker is above the synthesiser's voice.
-SPEAKERS = {"shopgirl": 2, "boy1": 3, "boy2": 1, "girl1": 4, "girl3": 5}
+# For each speaker: the pitch in semitones above a woman's, and about how many percent smaller the mouth is.
+SPEAKERS = {"shopgirl": (4, 2), "boy1": (5, 6), "boy2": (2, 4), "girl1": (7, 4), "girl3": (9, 8)}
 
-_CODE = digest(audio.CODE, Path(babble.__file__).read_bytes())
-_MOST_HURRY = 1.3
-_TRIM = ("silence", 1, 0.005, "0.3%", "fade", 0.004, "reverse") * 2
+_CODE = digest(audio.CODE, *(Path(module.__file__).read_bytes() for module in (babble, speech)))
+_PACES = (0.9, 1, 1.1, 1.2, 1.3)
+_TRIM = ("silence", 1, 0.005, "0.2%", "fade", 0.004, "reverse") * 2
 
 
-def _speak(words, work):
-    wave = work / "speech.wav"
-    run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", wave, feed=words.encode())
-    return audio.sox(wave, "gain", -6)
+def _takes(words, semitones, youth, work):
+    """Yields the line, unhurried at first and then ever faster."""
+    if words.startswith("~"):
+        yield babble.utter(words[1:], semitones, youth)
+    else:
+        yield from (speech.say(words, semitones, youth, pace, work) for pace in _PACES)
 
 
 def _make(file, speaker, limit, words, out):
-    clip = babble.utter(words[1:]) if words.startswith("~") else _speak(words, out)
-    clip = audio.sox(clip, "highpass", 110, "norm", -6, *_TRIM)
-    # Playing faster raises the resonances with the pitch, as a smaller throat does; the pace is then put back.
-    speed = 2 ** (SPEAKERS[speaker] / 12)
-    hurry = max(1, len(clip) / audio.RATE / (float(limit) - 0.05))
-    if hurry > _MOST_HURRY:
-        raise BakeError(f"takes {len(clip) / audio.RATE:.2f} s, too long to fit into {limit} s")
-    clip = audio.sox(clip, "speed", speed, "rate", audio.RATE, "tempo", "-s", hurry / speed, "pad", 0.01, 0.02)
-    audio.save(clip, LEVEL, out / file)
+    for take in _takes(words, *SPEAKERS[speaker], out):
+        clip = audio.sox(take, "highpass", 90, "norm", -6, *_TRIM, "pad", 0.01, 0.02)
+        if len(clip) <= float(limit) * audio.RATE:
+            return audio.save(clip, LEVEL, out / file)
+    raise BakeError(f"takes {len(clip) / audio.RATE:.2f} s at the least, too long for {limit} s")
 
 
 def jobs(assets):
