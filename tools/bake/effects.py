@@ -11,13 +11,19 @@ SOURCES = ("effects.tsv",)
 _SCORE = "X:1\nM:none\nL:1/16\nQ:1/4=240\nK:C\n%%MIDI program {}\n{} z16|\n"
 
 
+def _struck(clip):
+    """Starts at once and dies away, like anything that is hit."""
+    attack = audio.RATE / 1000
+    return [sample * min(1, at / attack) * (1 - at / len(clip)) ** 4 for at, sample in enumerate(clip)]
+
+
 def _layer(source, work):
     kind, *words = source.split()
     if kind == "play":
         return audio.perform(_SCORE.format(words[0], " ".join(words[1:])), work)
-    # Made quietly, so that no filter clips.
-    synth, _, shaping = source.partition("|")
-    return audio.sox(None, *synth.split(), "gain", -18, *shaping.split())
+    tone, _, shaping = " ".join(words).partition("|")
+    clip = audio.sox(None, "synth", *tone.split(), "gain", -18, *shaping.split())  # quietly, so that no filter clips
+    return _struck(clip) if kind == "strike" else clip
 
 
 def _mix(layers, work):

@@ -12,7 +12,7 @@ from jobs import run
 _VOICE = "cmu_us_slt_arctic_hts"
 _MODEL = Path(f"/usr/share/festival/voices/us/{_VOICE}/hts/{_VOICE}.htsvoice")
 _MIDDLE = math.log(175)  # of the voice's own pitch
-_LILT = 1.7  # how much wider the melody of a sentence becomes
+_LILT = 1.7  # how much further the melody of a sentence rises; its dips stay, or they would sound glum
 _WARP = 0.45  # the model's frequency warping: less of it sounds like a smaller throat
 
 
@@ -29,13 +29,14 @@ def _rewrite(model, section, counts, change):
 def _retuned(semitones, youth):
     def raise_pitch(states):  # each: the means of log pitch, its slope and its curve; three variances; a weight
         for at in range(0, len(states), 7):
-            states[at] = _MIDDLE + (states[at] - _MIDDLE) * _LILT + semitones * math.log(2) / 12
-            states[at + 1] *= _LILT
-            states[at + 2] *= _LILT
+            lilt = _LILT if states[at] > _MIDDLE else 1
+            states[at] = _MIDDLE + (states[at] - _MIDDLE) * lilt + semitones * math.log(2) / 12
+            states[at + 1] *= lilt
+            states[at + 2] *= lilt
 
     def widen_range(ranges):  # each: the mean and the variance of a sentence's spread of pitch
         for at in range(0, len(ranges), 2):
-            ranges[at] *= _LILT**2
+            ranges[at] *= ((1 + _LILT) / 2) ** 2
 
     model = bytearray(_MODEL.read_bytes())
     _rewrite(model, b"STREAM_PDF[LF0]", 5, raise_pitch)

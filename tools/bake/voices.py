@@ -13,9 +13,10 @@ SOURCES = ("voices.tsv",)
 LEVEL = -18  # dB
 
 # For each speaker: the pitch in semitones above a woman's, and about how many percent smaller the mouth is.
-SPEAKERS = {"shopgirl": (4, 2), "boy1": (5, 6), "boy2": (2, 4), "girl1": (7, 4), "girl3": (9, 8)}
+SPEAKERS = {"shopgirl": (4, 0), "boy1": (5, 6), "boy2": (2, 4), "girl1": (7, 2), "girl3": (9, 8)}
 
 _CODE = digest(audio.CODE, *(Path(module.__file__).read_bytes() for module in (babble, speech)))
+_EXCITEMENT = 1.5  # semitones
 _PACES = (0.9, 1, 1.1, 1.2, 1.3)
 _TRIM = ("silence", 1, 0.005, "0.2%", "fade", 0.004, "reverse") * 2
 
@@ -25,6 +26,7 @@ def _takes(words, semitones, youth, work):
     if words.startswith("~"):
         yield babble.utter(words[1:], semitones, youth)
     else:
+        semitones += _EXCITEMENT if words.endswith("!") else 0
         yield from (speech.say(words, semitones, youth, pace, work) for pace in _PACES)
 
 
