@@ -1,4 +1,4 @@
-"""Giggles, hums and cheers, which a speech synthesiser would only spell out: a buzz and a breath through a model mouth."""
+"""Giggles, hums and cheers, which festival would only spell out: a buzz and a breath through a model mouth."""
 
 import math
 import random
