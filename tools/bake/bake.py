@@ -14,14 +14,20 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import copies
+import effects
 import pictures
 import rigs
+import tunes
+import voices
 from jobs import BakeError, digest
 
 STAGES = (
     pictures,
     rigs,
     copies,
+    tunes,
+    voices,
+    effects,
 )
 
 HERE = Path(__file__).resolve().parent
