@@ -40,7 +40,8 @@ TEST(Arranging, InEveryLayoutAGoodCountsOverItsOutlineAndUnderTheArrow) {
     SCOPED_TRACE(seed);
     Game game("Phase_setview1", seed);
     game.wait(3.1);
-    layouts.insert({centreOf(anyNode("setview1_shower.png")).x, centreOf(anyNode("setview1_pan.png")).x});
+    const Point shower = centreOf(anyNode("setview1_shower.png"));
+    layouts.insert({shower.x, shower.y, centreOf(anyNode("setview1_pan.png")).x});
     int band = 0;
     for (const Node* good : goodsOnCounter()) {
       EXPECT_EQ((good->tag() - 1) / 2, band++);
