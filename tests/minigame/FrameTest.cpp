@@ -13,9 +13,12 @@ class EveryMiniGame : public testing::TestWithParam<std::string_view> {};
 INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(gameNames()),
                          [](const auto& info) { return std::string(info.param); });
 
+// A game may ignore the button for a while, as during a cartoon.
 void openQuitPopup(Game& game) {
-  game.tap(centreOf(anyNode("levelback.png")));
-  game.waitUntil(isQuitPopupUp, 1);
+  for (int tries = 0; tries < 10 && !isQuitPopupUp(); ++tries) {
+    game.tap(centreOf(anyNode("levelback.png")));
+    game.waitUntil(isQuitPopupUp, 1);
+  }
 }
 
 void raiseBoard(Game& game) {
