@@ -14,6 +14,12 @@ inline float randomReal(float from, float to) {
   return from + (to - from) * static_cast<float>(engine::random32() / static_cast<double>(UINT32_MAX));
 }
 
+// In whole units, both corners included.
+inline engine::Point randomPoint(engine::Point least, engine::Point most) {
+  const auto along = [](float from, float to) { return from + static_cast<float>(randomBelow(to - from + 1)); };
+  return {along(least.x, most.x), along(least.y, most.y)};
+}
+
 // The list must not be empty.
 template <class List>
 auto randomOf(const List& list) {

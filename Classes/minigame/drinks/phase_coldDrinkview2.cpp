@@ -78,7 +78,7 @@ void phase_coldDrinkview2::createPile(int price) {
     const int placesAfterThis = kMostCoins - static_cast<int>(coins.size()) - 1;
     const bool smallWillDo = total + valueOf(kSmallCoin) + placesAfterThis * valueOf(kLargeCoin) > price;
     const int kind = smallWillDo ? randomInt(kSmallCoin, kLargeCoin) : kLargeCoin;
-    const Point home{static_cast<float>(randomInt(88, 262)), static_cast<float>(randomInt(183, 209))};
+    const Point home = randomPoint({88, 183}, {262, 209});
     const Coin coin{createSprite(this, numbered("colddrinkview2_usecoin", kind), home, 5),
                     createSprite(this, numbered("colddrinkview2_coin", kind), kParked, 10)};
     coin.lying->setTag(kind);

@@ -13,8 +13,8 @@ int countAt(std::string_view file, int opacity) {
 void scrub(Game& game, const char* tool, double rowSeconds, float rowGap = 30) {
   game.down(centreOf(seenNode(tool)));
   for (float y = 620; y > 30; y -= 2 * rowGap) {
-    game.slide({440, y}, rowSeconds);
-    game.slide({860, y - rowGap}, rowSeconds);
+    game.slide({440.0f + game.randomInt(-60, 60), y}, rowSeconds);
+    game.slide({860.0f + game.randomInt(-60, 60), y - rowGap}, rowSeconds);
   }
   game.up();
 }
@@ -31,7 +31,7 @@ TEST(Cleaning, IsWonWithSlowStrokesAndWithFastOnes) {
     Game game(kCleaning);
     game.wait(5);
     for (const char* tool : {"Cd_Sprey-2", "cd_Sponge", "cd_Towel-1"}) {
-      for (int pass = 0; pass < 20 && seenNode(tool); ++pass, game.wait(3)) scrub(game, tool, rowSeconds);
+      for (int pass = 0; pass < 40 && seenNode(tool); ++pass, game.wait(3)) scrub(game, tool, rowSeconds);
     }
     EXPECT_TRUE(game.waitUntil(isBoardUp, 5)) << rowSeconds;
     EXPECT_THAT(game.sounds, testing::IsSupersetOf({"First Prinkle Some Water.mp3", "spray.mp3", "Apply some Soap.mp3",

@@ -1,0 +1,159 @@
+#include "tests/support/Game.h"
+
+namespace {
+
+constexpr auto kArranging = "Phase_candyView1";
+constexpr auto kScooping = "Phase_candyview2";
+
+Nodes looseCandies() {
+  Nodes loose = allNodes("candyview1_");
+  std::erase_if(loose, [](const Node* candy) { return candy->tag() == Node::kNoTag || candy->z() < 10; });
+  return loose;
+}
+
+bool belongsOnTheFullPlate(const Node* candy) {
+  return candy->file() == "candyview1_Chocolate_(9).png" || candy->file() == "candyview1_Chocolate_(10).png";
+}
+
+// Takes what lies at the point, and carries it below the sign that pulses.
+void carryToItsSign(Game& game, Point from) {
+  game.down(from);
+  for (const Node* sign : seenNodes("candyview1_plate_candy")) {
+    if (isBusy(sign)) game.slide(centreOf(sign) - Point{0, 180}, 0.7);
+  }
+  game.up();
+}
+
+TEST(CandyArranging, FollowingTheArrowPlacesACandyEveryTime) {
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    Game game(kArranging, seed);
+    game.wait(2);
+    for (std::size_t left = 25; left > 0; --left) {
+      ASSERT_EQ(looseCandies().size(), left);
+      ASSERT_TRUE(game.waitUntil([] { return seenNode("Common_Arrow"); }, 3));
+      carryToItsSign(game, centreOf(seenNode("Common_Arrow")) - Point{0, 75});
+    }
+    EXPECT_TRUE(game.waitUntil(isBoardUp, 3.2));
+    EXPECT_EQ(game.timesPlayed("particle 1.mp3"), 25);
+    EXPECT_EQ(game.timesPlayed("Thank You For the help.mp3"), 1);
+  }
+}
+
+TEST(CandyArranging, EveryDealUsesEachSpotOnceAndNoCandyStartsAtHome) {
+  const std::array<std::string_view, 8> kGroupOf{"Candy", "Chocolate_([56])", "Chocolate_(9|10)", "Heart",
+                                                 "Jelly", "Lolipop_(16)",     "Lolipop_(19)",     "Rabbit"};
+  Game game;
+  for (int deal = 0; deal < 40; ++deal) {
+    game.emptyScene();
+    game.open(kArranging);
+    game.wait(1.4);
+    std::set<std::pair<float, float>> places;
+    for (const Node* candy : looseCandies()) {
+      places.emplace(candy->position().x, candy->position().y);
+      std::string name(candy->file());
+      std::string pattern(kGroupOf.at(candy->tag() - 1));
+      std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+      EXPECT_THAT(name, Not(testing::ContainsRegex(pattern)));
+    }
+    EXPECT_EQ(places.size(), 25);
+  }
+}
+
+TEST(CandyArranging, AFullPlateRefusesButItsCandyNeverHidesAnother) {
+  int refused = 0, uncovered = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    Game game(kArranging, seed);
+    game.wait(2);
+    const Nodes loose = looseCandies();
+    for (const Node* waiting : loose) {
+      if (!belongsOnTheFullPlate(waiting)) continue;
+      const Point rest = waiting->position();
+      const bool coversAnother = std::ranges::any_of(
+          loose, [&](const Node* other) { return !belongsOnTheFullPlate(other) && other->box().contains(rest); });
+      game.down(rest);
+      EXPECT_EQ(isBusy(anyNode("candyview1_plate_candy7")), !coversAnother);
+      if (!coversAnother) {
+        game.move({765, 36});
+        EXPECT_THAT(seenTexts(), Contains("full"));
+        EXPECT_EQ(waiting->position(), rest);
+      }
+      game.up();
+      game.wait(0.7);
+      ++(coversAnother ? uncovered : refused);
+    }
+    EXPECT_EQ(looseCandies().size(), 25);
+  }
+  EXPECT_GT(std::min(refused, uncovered), 0);
+}
+
+const Node* scoop() { return seenNode("candyview2_dustpan"); }
+
+void scoopAt(Game& game, Point plate) {
+  game.down(centreOf(scoop()));
+  game.move(plate + Point{70, 60});
+  game.up();
+  game.wait(1.3);
+}
+
+void pour(Game& game) { scoopAt(game, {96, 270}); }
+
+TEST(CandyScooping, FollowingTheFingertipScoopsOnlyWishedCandies) {
+  constexpr Point kUpturnedTip{96, -31};
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Game game(kScooping, seed);
+    game.wait(2);
+    int wanted = 0;
+    for (const std::string& count : seenTexts()) wanted += std::stoi(count);
+    while (const auto stroke = game.watchDragHint(5)) {
+      game.drag(stroke->from + kUpturnedTip, stroke->to + kUpturnedTip);
+      ASSERT_GE(--wanted, 0);
+    }
+    EXPECT_EQ(wanted, 0);
+    if (!isBoardUp()) pour(game);
+    EXPECT_TRUE(game.waitUntil(isBoardUp, 3));
+  }
+}
+
+TEST(CandyScooping, AScoopLetGoAtAnEdgeStaysInReach) {
+  Game game(kScooping);
+  game.wait(2);
+  for (const Point corner : {Point{0, 0}, Point{0, 768}, Point{1024, 0}}) {
+    game.down(centreOf(scoop()));
+    game.move(corner);
+    game.up();
+    game.wait(0.5);
+    EXPECT_TRUE((Rect{70, 70, 884, 628}.contains(centreOf(scoop()))));
+  }
+}
+
+TEST(CandyScooping, TheScoopCannotBeGrabbedUntilItsPourIsOver) {
+  Game game(kScooping);
+  game.wait(2);
+  game.drag(centreOf(scoop()), {166, 330}, kFrameSeconds);
+  game.wait(0.5);
+  game.down({111, 300});
+  game.slide({700, 600}, 0.3);
+  EXPECT_THAT(seenNodes("candyview2_dustpan"), ElementsAre(anyNode("candyview2_dustpanPanel")));
+}
+
+TEST(CandyScooping, TheBagClosesAtExactlyTwentyAndOtherwiseHoldsAll) {
+  for (const bool pastTwenty : {false, true}) {
+    Game game(kScooping);
+    game.wait(2);
+    Nodes unwished = seenNodes("candyview1_");
+    std::erase_if(unwished, [](const Node* candy) {
+      return std::ranges::count(seenNodes("candyview1_plate_candy"), candy->tag(), &Node::tag) > 0;
+    });
+    ASSERT_GT(unwished.size(), 24);
+    for (std::size_t taken = 1; taken <= (pastTwenty ? 25 : 20); ++taken) {
+      scoopAt(game, centreOf(unwished[taken - 1]) + Point{26, 0});
+      if (pastTwenty && taken == 1) pour(game);
+    }
+    EXPECT_EQ(seenNode("candyview2_Bagclose") == nullptr, pastTwenty);
+    EXPECT_TRUE(solve(game));
+  }
+}
+
+}  // namespace
