@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kLooseTag = 1;
 
-// Once the object has moved, the ghost of its slot blinks on the floor: it is the hindmost of its kind that is not
-// behind the background, the loose ones apart.
+// Once the object has moved, the ghost of its slot comes forward: the hindmost of its kind above the loose ones.
 void putAway(Drive& drive, const Node* object) {
   drive.down(centreOf(object));
   drive.move(centreOf(object) + Point{0, 10});
