@@ -143,58 +143,63 @@ Size SdlGraphics::targetSize() {
 
 bool SdlGraphics::hidesAllBehind(const Quad& quad) {
   const Rect box = quad.place(kWholeTexture);
-  return quad.opacity == 255 && quad.place.b == 0 && quad.place.c == 0 && box.contains({0, 0}) &&
-         box.contains({kScreen.right(), kScreen.top()}) && loaded(quad.texture).isOpaque();
+  return quad.opacity == 255 && quad.blend == Blend{} && quad.place.b == 0 && quad.place.c == 0 &&
+         box.contains({0, 0}) && box.contains({kScreen.right(), kScreen.top()}) && loaded(quad.texture).isOpaque();
 }
 
-void SdlGraphics::draw(std::span<const Quad> quads) {
+std::vector<Patch> SdlGraphics::patchesOf(std::span<const Quad> quads) {
+  const auto cover = std::find_if(quads.rbegin(), quads.rend(), [this](const Quad& q) { return hidesAllBehind(q); });
+  if (cover != quads.rend()) quads = quads.last(cover - quads.rbegin() + 1);
   const Size pixels = targetSize();
   const Transform toPixels{pixels.width / kWindow.width, 0, 0, -pixels.height / kWindow.height, {0, pixels.height}};
+  std::vector<Patch> patches;
   for (const Quad& quad : quads) {
-    if (quad.place(kWholeTexture).intersects(kScreen)) draw(quad, toPixels);
+    if (!quad.place(kWholeTexture).intersects(kScreen)) continue;
+    if (const auto patch = patchOf(quad, toPixels * quad.place)) patches.push_back(*patch);
   }
+  return patches;
 }
 
-void SdlGraphics::draw(const Quad& quad, const Transform& toPixels) {
-  const Transform place = toPixels * quad.place;
-  SDL_Texture* source = nullptr;
+std::optional<Patch> SdlGraphics::patchOf(const Quad& quad, const Transform& place) {
+  Patch patch{nullptr, blendMode(quad.blend)};
   Rect held = kWholeTexture;
-  if (quad.blend.source == BlendFactor::Zero) {  // its pixels play no part, only its rectangle
-    SDL_SetRenderDrawBlendMode(renderer_, blendMode(quad.blend));
-  } else {
+  if (quad.blend.source != BlendFactor::Zero) {  // else its pixels play no part, only its rectangle
     const SdlTexture& texture = loaded(quad.texture);
     held = texture.held();
-    source = texture.level(std::abs(place.determinant()) / (quad.part.width * quad.part.height));
-    const bool solid = texture.isOpaque() && quad.opacity == 255 && quad.blend == Blend{};
-    SDL_SetTextureBlendMode(source, solid ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
+    patch.texture = texture.level(std::abs(place.determinant()) / (quad.part.width * quad.part.height));
+    if (texture.isOpaque() && quad.opacity == 255 && quad.blend == Blend{}) patch.blend = SDL_BLENDMODE_NONE;
   }
   const Rect shown = overlap(quad.part, held);
-  if (!(shown.width > 0 && shown.height > 0)) return;
+  if (!(shown.width > 0 && shown.height > 0)) return std::nullopt;
   const auto vertex = [&](Point corner) {
     const Point at = place(fractionOf(quad.part, corner));
     const Point uv = fractionOf(held, corner);
-    return SDL_Vertex{{at.x, at.y}, premultiplied(quad.colour, quad.opacity), {uv.x, 1 - uv.y}};
+    return SDL_Vertex{{at.x, at.y},
+                      premultiplied(quad.colour, quad.opacity),
+                      {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(1 - uv.y, 0.0f, 1.0f)}};
   };
-  std::array vertices{vertex({shown.x, shown.y}), vertex({shown.right(), shown.y}),
-                      vertex({shown.right(), shown.top()}), vertex({shown.x, shown.top()})};
-  for (SDL_Vertex& v : vertices)
-    v.tex_coord = {std::clamp(v.tex_coord.x, 0.f, 1.f), std::clamp(v.tex_coord.y, 0.f, 1.f)};
+  patch.corners = {vertex({shown.x, shown.y}), vertex({shown.right(), shown.y}), vertex({shown.right(), shown.top()}),
+                   vertex({shown.x, shown.top()})};
+  return patch;
+}
+
+void Patch::draw(SDL_Renderer* renderer) const {
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, source, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+  texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+  SDL_RenderGeometry(renderer, texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
 }
 
 void SdlGraphics::drawScreen(std::span<const Quad> quads) {
   ++frame_;
   SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const auto cover = std::find_if(quads.rbegin(), quads.rend(), [this](const Quad& q) { return hidesAllBehind(q); });
-  draw(cover == quads.rend() ? quads : quads.last(cover - quads.rbegin() + 1));
+  for (const Patch& patch : patchesOf(quads)) patch.draw(renderer_);
   evict();
 }
 
 void SdlGraphics::drawInto(Texture& surface, std::span<const Quad> quads) {
   SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
-  draw(quads);
+  for (const Patch& patch : patchesOf(quads)) patch.draw(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 

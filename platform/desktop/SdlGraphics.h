@@ -11,6 +11,15 @@ namespace desktop {
 
 enum class WindowMode { Windowed, Fullscreen, Offscreen };
 
+// A quad as SDL takes it.
+struct Patch {
+  SDL_Texture* texture;
+  SDL_BlendMode blend;
+  std::array<SDL_Vertex, 4> corners{};
+
+  void draw(SDL_Renderer* renderer) const;
+};
+
 // Whatever draws throws std::runtime_error if there is no display or no usable renderer.
 class SdlGraphics : public engine::Graphics {
  public:
@@ -23,6 +32,8 @@ class SdlGraphics : public engine::Graphics {
   void drawScreen(std::span<const engine::Quad> quads);
   void present() { SDL_RenderPresent(renderer()); }
   bool saveScreen(const std::filesystem::path& file);
+  // Leaves out what is off the screen, clear, or behind a picture that covers it all.
+  std::vector<Patch> patchesOf(std::span<const engine::Quad> quads);
 
   std::shared_ptr<engine::Texture> picture(const std::filesystem::path& png, engine::Size size) override;
   std::shared_ptr<engine::Texture> text(const std::filesystem::path& font, float fontSize, const std::string& text,
@@ -36,8 +47,7 @@ class SdlGraphics : public engine::Graphics {
   SdlTexture& loaded(const std::shared_ptr<engine::Texture>& texture);
   engine::Size targetSize();
   bool hidesAllBehind(const engine::Quad& quad);
-  void draw(std::span<const engine::Quad> quads);
-  void draw(const engine::Quad& quad, const engine::Transform& toPixels);
+  std::optional<Patch> patchOf(const engine::Quad& quad, const engine::Transform& place);
   void evict();
 
   engine::Size windowSize_;

@@ -4,6 +4,7 @@
 
 #include "Classes/shell/GameApp.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/Options.h"
@@ -36,6 +37,11 @@ std::tm localTime() {
   return *std::localtime(&now);
 }
 
+void show(const engine::Director& director, SdlGraphics& graphics) {
+  graphics.drawScreen(director.drawList());
+  graphics.present();
+}
+
 void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& events) {
   const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::kFrameSeconds));
   for (auto due = Clock::now(); events.pump() && director.runningScene();) {
@@ -44,10 +50,7 @@ void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& eve
       director.update(engine::kFrameSeconds);
       due += frame;
     } while (due < Clock::now() - frame);
-    if (!events.isMinimised()) {
-      graphics.drawScreen(director.drawList());
-      graphics.present();
-    }
+    if (!events.isMinimised()) show(director, graphics);
     std::this_thread::sleep_until(due);
   }
 }
@@ -64,6 +67,8 @@ void play(const Options& options, WindowMode mode) {
   const auto app = startGame();
   app->applicationDidFinishLaunching();
   director.settle();
+  show(director, graphics);
+  engine::log("main", "the first frame is up");
   EventPump events(graphics.window(), *app);
   runFrames(director, graphics, events);
 }

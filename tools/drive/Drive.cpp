@@ -71,6 +71,7 @@ Drive::Drive(const Launch& launch)
 }
 
 void Drive::frame() {
+  if (beforeFrame) beforeFrame();
   director_.update(kFrameSeconds);
   ++frames_;
   if (afterFrame) afterFrame();

@@ -82,7 +82,7 @@ class Drive {
   GameApp& app() { return *app_; }
   std::vector<std::string> sounds;  // these two since the last open
   RecordingHost host;
-  std::function<void()> afterFrame;
+  std::function<void()> beforeFrame, afterFrame;
 
  private:
   void frame();
