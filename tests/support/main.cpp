@@ -2,9 +2,8 @@
 
 #include "engine/Log.h"
 
-// The graphics driver keeps memory until the process ends, and is unloaded before a leak could be traced to it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:libEGL\nleak:_dri.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The graphics driver keeps memory in its own globals. Were it unloaded, that would look like a leak.
+extern "C" int dlclose(void*) noexcept { return 0; }
 
 int main(int count, char** words) {
   testing::InitGoogleMock(&count, words);
