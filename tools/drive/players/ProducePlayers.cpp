@@ -51,7 +51,8 @@ Nodes freshOnBelt() {
 }
 
 void restockOne(Drive& drive) {
-  if (const Node* rotten = seenNode("Veg_PanelVegDirty")) return takeOffRotten(drive, rotten);
+  // Of two rotten items that overlap, the one behind takes the touch, and so goes first.
+  if (const Nodes rotten = seenNodes("Veg_PanelVegDirty"); !rotten.empty()) return takeOffRotten(drive, rotten.front());
   for (const Node* fresh : freshOnBelt()) {
     for (const Node* place : allNodes("Veg_PanelVeg")) {
       if (!isSeen(place) && place->tag() == fresh->tag()) return drive.drag(centreOf(fresh), centreOf(place) + kBelow);
