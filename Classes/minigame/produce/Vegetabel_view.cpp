@@ -104,11 +104,13 @@ void Vegetabel_view::Start_Vocal() { say(randomOf(kOpeningLines)); }
 
 void Vegetabel_view::Entry_Sound() { say(randomOf(kRefillLines)); }
 
+// Of items that overlap the lowest slot is taken, but a fresh one never keeps the touch from a rotten one.
 void Vegetabel_view::onTouchesBegan(const Touch& touch) {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (takeFromShelf(rottenItem[slot], touch)) {
-      pickRotten(slot, touch);
-    } else if (takeFromShelf(shelfItem[slot], touch)) {
+    if (takeFromShelf(rottenItem[slot], touch)) pickRotten(slot, touch);
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (takeFromShelf(shelfItem[slot], touch)) {
       pickFresh(slot, touch);
     } else if (beltFresh[slot]->isVisible() && isTappable(beltFresh[slot]) && isTouched(beltFresh[slot], touch)) {
       pickFromBelt(slot, touch);

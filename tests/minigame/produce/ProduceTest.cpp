@@ -182,4 +182,17 @@ TEST(Shopping, AnUnlistedKindIsScoldedOnceAndAListedOneIsTakenOnce) {
   EXPECT_EQ(shelfPictures().size(), 55u);
 }
 
+TEST(Restocking, ATouchOnTheMiddleOfARottenItemNeverLiftsAFreshOneBehindIt) {
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    Game game("Vegetabel_view", seed);
+    for (const Node* rotten : seenNodes("Veg_PanelVegDirty")) {
+      game.down(centreOf(rotten));
+      game.move({500, 600});
+      EXPECT_TRUE(seenNode("Veg_Movedirty")) << "seed " << seed;
+      game.up();
+      game.wait(0.6);
+    }
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Point kBelow{0, -100};
 constexpr float kLowestShelf = 300;
 
 void takeOffRotten(Drive& drive, const Node* rotten) {
-  drive.down(gripOf(rotten));
+  drive.down(centreOf(rotten));
   const Nodes onBelt = seenNodes("Veg_Move");
   const auto marked = std::ranges::find_if(onBelt, [](const Node* place) { return place->opacity() != kOpaque; });
   if (marked != onBelt.end()) drive.slide(centreOf(*marked) + kBelow, 0.5);
@@ -25,6 +25,8 @@ void takeOffRotten(Drive& drive, const Node* rotten) {
 Nodes shelfPictures() {
   Nodes pictures = seenNodes("Veg_PanelVeg");
   std::erase_if(pictures, [](const Node* picture) { return centreOf(picture).y < kLowestShelf; });
+  std::ranges::stable_partition(pictures,
+                                [](const Node* node) { return node->file().starts_with("Veg_PanelVegDirty"); });
   return pictures;
 }
 
@@ -51,7 +53,6 @@ Nodes freshOnBelt() {
 }
 
 void restockOne(Drive& drive) {
-  // Of two rotten items that overlap, the one behind takes the touch, and so goes first.
   if (const Nodes rotten = seenNodes("Veg_PanelVegDirty"); !rotten.empty()) return takeOffRotten(drive, rotten.front());
   for (const Node* fresh : freshOnBelt()) {
     for (const Node* place : allNodes("Veg_PanelVeg")) {
