@@ -51,15 +51,16 @@ struct Workshop : Game {
     }
     ASSERT_EQ(toy->tag(), 1);
   }
-  // One move for each row, so that no stroke ends on the dirt.
+  // One move for each row, from one side of the toy to the other.
   void swipeDownTo(float bottom) {
+    const Rect toy = seenNode("Toyview1_BigToyDust")->screenBox();
     down(centreOf(seenNode(kTowel)));
-    move({200, 540});
+    move({toy.x, 540});
     for (float y = 540; y > bottom && !seenNode(kTowel); y -= 100) {
-      move({850, y});
-      move({850, y - 50});
-      move({200, y - 50});
-      move({200, y - 100});
+      move({toy.right(), y});
+      move({toy.right(), y - 50});
+      move({toy.x, y - 50});
+      move({toy.x, y - 100});
     }
     up();
   }
