@@ -5,7 +5,7 @@
 
 namespace {
 
-// Parts 1 and 2 are the body and the head, which are never missing.
+// Numbers 1 and 2 are the body and the head, which are never missing.
 constexpr int kParts = 6;
 constexpr int kFirstLimb = 3;
 constexpr int kLimbs = 4;
@@ -80,8 +80,19 @@ void ToyView1::showMiniature(const DamagedToy& toy) {
   }
 }
 
+// The hand's usual path serves one limb only. Without that one, it shows the way of another that is still to fit.
 void ToyView1::hintParts() {
-  if (trayToy->kind == kHeroDoll) hint_T1->OneWayHintAnimation(kHandHintDelay, {181, 136}, {533, 535}, 1);
+  if (trayToy->kind != kHeroDoll) return;
+  constexpr Point kUsualStart{181, 136};
+  std::optional<std::pair<Point, Point>> way;
+  for (const Limb* limb : trayToy->view->missing) {
+    if (!isTappable(limb->onPlate)) continue;
+    way = {limb->onPlate->position(), limb->onToy->position() - kAboveFinger};
+    if (!limb->onPlate->box().contains(kUsualStart)) continue;
+    way = {kUsualStart, {533, 535}};
+    break;
+  }
+  if (way) hint_T1->OneWayHintAnimation(kHandHintDelay, way->first, way->second, 1);
 }
 
 void ToyView1::takeTouchedPart(const Touch& touch) {

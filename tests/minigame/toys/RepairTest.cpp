@@ -181,12 +181,13 @@ TEST(ToyRepair, APartFitsOnlyItsOwnGapAndElseGoesBack) {
   EXPECT_EQ(praises, 1);
 }
 
-TEST(ToyRepair, TheHeroDollsHintFitsTheLegThatItStartsOn) {
+TEST(ToyRepair, TheHeroDollsHintFitsEachOfItsLimbsInTurn) {
   Workshop game({kHeroDoll});
   game.openToy(kHeroDoll);
-  ASSERT_TRUE(seenNode("ToyView1SupermanPlateObject6"));
-  ASSERT_TRUE(game.followDragHint());
-  EXPECT_EQ(game.timesPlayed("Parts Put.mp3"), 1);
+  for (int fitted = 1; fitted <= 3; ++fitted) {
+    ASSERT_TRUE(game.followDragHint());
+    EXPECT_EQ(game.timesPlayed("Parts Put.mp3"), fitted);
+  }
 }
 
 TEST(ToyRepair, ARepairedToyDoesNotOpenAgain) {
