@@ -54,14 +54,8 @@ double timeBareLoop(Drive& game) {
   return millisecondsSince(start);
 }
 
-void reachTheFloor(Drive& game) {
-  game.wait(4);
-  game.tap(centreOf(seenNode("MainScreen_play")));
-  game.wait(4);
-}
-
 void playDays(benchmark::State& state, Drive& game, int days) {
-  reachTheFloor(game);
+  solve(game);  // to the floor
   for (int day = 0; day < days; ++day) {
     if (!solve(game)) return state.SkipWithError("a day could not be finished");
     game.takePlayed();
@@ -137,9 +131,7 @@ FrameTimes timeFrames(Drive& game) {
     times.game.push_back(millisecondsSince(start));
     times.bare.push_back(timeBareLoop(game));
   };
-  const std::string scene = game.sceneName();
-  if (hasPlayer(scene)) solve(game);
-  game.waitUntil([&] { return game.sceneName() != scene; }, 10);
+  solve(game);
   game.beforeFrame = game.afterFrame = nullptr;
   return times;
 }

@@ -1,7 +1,6 @@
 #include "engine/Input.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/Director.h"
 
@@ -61,22 +60,20 @@ void Input::move(int finger, Point location) {
 
 void Input::deliverMoves() { deliverMoves(fingers_); }
 
-void Input::deliverMoves(std::span<Finger> fingers) {
-  std::vector<const Finger*> moved;
-  for (Finger& finger : fingers) {
-    if (finger.latest == finger.touch.location) continue;
-    finger.touch.previous = std::exchange(finger.touch.location, finger.latest);
-    moved.push_back(&finger);
-  }
-  if (moved.empty()) return;
+void Input::deliverMoves(std::span<Finger> moving) {
+  if (std::ranges::all_of(moving, [](const Finger& finger) { return finger.latest == finger.touch.location; })) return;
+  for (Finger& finger : fingers_) finger.touch.previous = finger.touch.location;
+  for (Finger& finger : moving) finger.touch.location = finger.latest;
   for (Node* node : listeningNodes()) {
-    std::vector<Touch> touches;
-    for (const Finger* finger : moved) {
-      if (has(finger->holders, node)) touches.push_back(finger->touch);
+    std::vector<Touch> held;
+    for (const Finger& finger : fingers_) {
+      if (has(finger.holders, node)) held.push_back(finger.touch);
     }
-    if (touches.empty() || !director_.takesInput()) continue;
-    if (node->listeners_->allMoved) node->listeners_->allMoved(touches);
-    if (node->listeners_->moved) node->listeners_->moved(touches.front());
+    const bool anyMoved =
+        std::ranges::any_of(held, [](const Touch& touch) { return touch.location != touch.previous; });
+    if (!anyMoved || !director_.takesInput()) continue;
+    if (node->listeners_->allMoved) node->listeners_->allMoved(held);
+    if (node->listeners_->moved) node->listeners_->moved(held.front());
   }
   director_.settle();
 }

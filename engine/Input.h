@@ -30,7 +30,8 @@ struct Listeners {
   std::function<void(const Touch&)> moved, ended;
   // Keeps a finger that it holds from the nodes behind.
   bool swallows = false;
-  // Several fingers, in the order in which they came down.
+  // Several fingers, in the order in which they came down. A move brings all that are held, so that a pinch also
+  // works with one finger at rest.
   std::function<void(Touches)> allBegan, allMoved, allEnded;
   std::function<void(int key)> keyReleased;
 };
@@ -61,7 +62,7 @@ class Input {
   };
 
   void deliverMoves();
-  void deliverMoves(std::span<Finger> fingers);
+  void deliverMoves(std::span<Finger> moving);
   void forget(const Node& node);
   bool isOpen() const;
   bool holdsAFinger(const Node* node) const;

@@ -59,6 +59,10 @@ SdlGraphics::~SdlGraphics() {
 void SdlGraphics::open() {
   const bool offscreen = mode_ == WindowMode::Offscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Without this folder the Wayland library cannot work, and says so in a line of its own.
+  if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+  }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
   // Left to choose, SDL falls back on a driver that shows nothing.

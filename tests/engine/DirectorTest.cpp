@@ -138,9 +138,10 @@ TEST_F(Touching, ASecondFingerReachesOnlyListenersForSeveralAndInOneEvent) {
   game.down({50, 1}, 2);
   input().move(2, {60, 1});
   game.move({2, 1}, 7);
+  game.move({70, 1}, 2);
   game.up(2);
   EXPECT_EQ(trail, "down 1>1;move 1>2;");
-  EXPECT_THAT(moved, ElementsAre(7, 2, -1));
+  EXPECT_THAT(moved, ElementsAre(7, 2, -1, 7, 2, -1));
 }
 
 TEST_F(Touching, AButtonSwallowsItsTouchAndMayRemoveItself) {

@@ -10,7 +10,8 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ["PELMORA_BUILD"])
-NO_DISPLAY = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
+NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
 
 
 def drive(lines, *options):
@@ -28,11 +29,12 @@ class CommandLine(unittest.TestCase):
             (["--data"], {}, "needs a value"),
             (["--assets", "/nowhere"], {}, "no asset folder"),
             ([], {}, "no display"),
+            ([], {"XDG_RUNTIME_DIR": "/nowhere"}, "no display"),
             ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
         ]
         for words, extra, message in cases:
-            with self.subTest(message), tempfile.TemporaryDirectory() as empty:
-                env = {**NO_DISPLAY, "XDG_RUNTIME_DIR": empty, **extra}
+            with self.subTest(message):
+                env = {**NO_DISPLAY, **extra}
                 done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
