@@ -16,9 +16,10 @@ SceneClass screen() {
 }
 
 // The floor reads what the home screen stores on the first run, and the driver may come to it without that screen.
-std::unique_ptr<Scene> createFloor() {
+template <class SceneLayer>
+std::unique_ptr<Scene> createAfterFirstRun() {
   if (settings().getFloat("IndiViewList_X_0") == 0) storeFirstRunShuffles();
-  return createScene<LevelScreen>();
+  return createScene<SceneLayer>();
 }
 
 }  // namespace
@@ -28,8 +29,8 @@ const std::vector<SceneClass>& sceneClasses() {
     std::vector<SceneClass> all{
         screen<SplashActivity>(),
         screen<Mainscreen>(),
-        {LevelScreen::kName, createFloor},
-        screen<SunMoonView>(),
+        {LevelScreen::kName, createAfterFirstRun<LevelScreen>},
+        {SunMoonView::kName, createAfterFirstRun<SunMoonView>},
     };
     for (const MiniGameEntry& game : miniGames()) all.push_back({game.name, game.createScene, true});
     return all;
