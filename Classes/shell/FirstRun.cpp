@@ -4,17 +4,6 @@
 
 namespace {
 
-constexpr std::array<Point, 9> kTaskPlaces{
-    {{106, 361}, {273, 196}, {488, 284}, {562, 94}, {669, 459}, {715, 268}, {772, 416}, {871, 374}, {969, 357}}};
-
-template <class List>
-List shuffled(List list) {
-  for (int done = 0; randomBelow(250) >= done; ++done) {
-    for (std::size_t i = 1; i < list.size(); ++i) std::swap(list[i], list[randomBelow(i + 1)]);
-  }
-  return list;
-}
-
 void storeNumbers(std::string_view stem, std::span<const int> numbers) {
   for (int i = 0; const int number : numbers) settings().store(numbered(stem, i++, ""), number);
 }

@@ -1,4 +1,12 @@
 #pragma once
 
+#include <array>
+
+#include "engine/Geometry.h"
+
+// Where the floor may mark a task.
+constexpr std::array<engine::Point, 9> kTaskPlaces{
+    {{106, 361}, {273, 196}, {488, 284}, {562, 94}, {669, 459}, {715, 268}, {772, 416}, {871, 374}, {969, 357}}};
+
 // Once in an installation: shuffles and stores the order of the floor's task places and of its customers' wishes.
 void storeFirstRunShuffles();

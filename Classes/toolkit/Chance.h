@@ -26,6 +26,14 @@ auto randomOf(const List& list) {
   return list[randomBelow(std::size(list))];
 }
 
+template <class List>
+List shuffled(List list) {
+  for (int done = 0; randomBelow(250) >= done; ++done) {
+    for (std::size_t i = 1; i < list.size(); ++i) std::swap(list[i], list[randomBelow(i + 1)]);
+  }
+  return list;
+}
+
 // `count` different numbers of least..most, in random order.
 inline std::vector<int> dealDistinct(int count, int least, int most) {
   std::vector<int> dealt;

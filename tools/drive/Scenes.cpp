@@ -2,6 +2,8 @@
 
 #include "Classes/floor/LevelScreen.h"
 #include "Classes/floor/MiniGameTable.h"
+#include "Classes/floor/SunMoonView.h"
+#include "Classes/shell/FirstRun.h"
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/SplashActivity.h"
 
@@ -13,6 +15,13 @@ SceneClass screen() {
   return {SceneLayer::kName, createScene<SceneLayer>};
 }
 
+// The floor reads what the home screen stores on the first run, and the driver may come to it without that screen.
+template <class SceneLayer>
+std::unique_ptr<Scene> createAfterFirstRun() {
+  if (settings().getFloat("IndiViewList_X_0") == 0) storeFirstRunShuffles();
+  return createScene<SceneLayer>();
+}
+
 }  // namespace
 
 const std::vector<SceneClass>& sceneClasses() {
@@ -20,7 +29,8 @@ const std::vector<SceneClass>& sceneClasses() {
     std::vector<SceneClass> all{
         screen<SplashActivity>(),
         screen<Mainscreen>(),
-        screen<LevelScreen>(),
+        {LevelScreen::kName, createAfterFirstRun<LevelScreen>},
+        {SunMoonView::kName, createAfterFirstRun<SunMoonView>},
     };
     for (const MiniGameEntry& game : miniGames()) all.push_back({game.name, game.createScene, true});
     return all;

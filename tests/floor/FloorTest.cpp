@@ -1,0 +1,344 @@
+#include "Classes/floor/LevelScreen.h"
+#include "Classes/shell/FirstRun.h"
+#include "tests/support/Game.h"
+
+namespace {
+
+constexpr Point kOk{512, 202};
+constexpr Point kPlay{468, 239};
+constexpr Point kSendOut{759, 240};
+constexpr Point kClose{756, 556};
+constexpr Point kCakeTable{866, 107};
+
+using Names = std::vector<std::string>;
+
+// In the order of kTaskPlaces.
+const Names kTaskGames{"Phase_setview1", "Vegetabel_view",         "BoardView", "Phase_candyView1", "Phase_trollyView",
+                       "ToyView1",       "ColdDrink_CleaningView", "Fire_View", "Godavan_View"};
+
+struct Wish {
+  Point standPoint;
+  int bubble, card;
+  double secondsIn;
+  std::string game;
+};
+// By area type.
+const std::array<Wish, 8> kWishes{{{{372, 325}, 7, 4, 3, "Reception_View"},
+                                   {{129, 272}, 1, 5, 4, "Phase_setview2"},
+                                   {{292, 107}, 5, 7, 6, "Vegetabel_view2"},
+                                   {{130, 23}, 8, 8, 6.5, "WeightView1"},
+                                   {{596, 33}, 2, 1, 7, "Phase_candyview2"},
+                                   {{717, 175}, 4, 6, 6, "phase_toyview2"},
+                                   {{880, 25}, 6, 3, 8, "CupCakeVIew"},
+                                   {{730, 357}, 3, 2, 3.5, "phase_coldDrinkview2"}}};
+
+// A floor that has just been built, with the stored lists in their plain order.
+class Floor : public Game {
+ public:
+  explicit Floor(int day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
+    for (int i = 0; i < std::ssize(kTaskPlaces); ++i) {
+      settings().store(numbered("IndiViewList_X_", i, ""), kTaskPlaces[i].x);
+      settings().store(numbered("IndiViewList_Y_", i, ""), kTaskPlaces[i].y);
+      settings().store(numbered("IndiViewListNumber_", i, ""), i);
+      settings().store(numbered("MainViewListNumber_", i, ""), i + 1);
+    }
+    settings().store("Day_Count", day);
+    open("LevelScreen");
+    EXPECT_TRUE(waitUntil([] { return anyNode("level_Background"); }, 2.1));
+  }
+
+  void punch() {
+    wait(1.1);
+    drag({505, 650}, {505, 560});
+    wait(4.3);
+  }
+  void doChores() {
+    punch();
+    for (const Node* dirt : allNodes("level_trash")) {
+      if (isSeen(dirt)) drag(centreOf(anyNode("level_dustcleaner")), dirt->position(), 0.05);
+      wait(0.3);
+    }
+  }
+  // Waits for a mini-game, leaves it by the back key, and gives its name.
+  std::string visitGame() {
+    if (!waitUntil([] { return director().depth() == 2; }, 3)) return "";
+    const std::string name = sceneName();
+    for (const double end = now() + 10; director().depth() == 2 && now() < end;) back();
+    return name;
+  }
+  Names doTasks() {
+    Names games;
+    for (const Node* marker : seenNodes("level_levelopenindicationback")) {
+      wait(0.1);
+      tap(marker->position());
+      games.push_back(visitGame());
+    }
+    wait(kFrameSeconds);
+    return games;
+  }
+  void openShop() {
+    doChores();
+    doTasks();
+    wait(5.3);
+    tap(kOk);
+  }
+  void openPopupOf(const Node* customer) {
+    tap(centreOf(customer));
+    wait(0.3);
+  }
+  bool shows(const std::string& text) const { return std::ranges::count(seenTexts(), text) > 0; }
+};
+
+Nodes waitingCustomers() {
+  Nodes customers;
+  for (const Node* bubble : seenNodes("level_thinkingpopup")) customers.push_back(bubble->parent());
+  return customers;
+}
+
+std::string_view clipOf(const Node* figure) { return static_cast<const Skeleton*>(figure)->clip(); }
+
+TEST(Floor, OnlyAFullSwipeDownTheCardOpensTheDay) {
+  Floor floor;
+  floor.wait(1.1);
+  floor.tap({54, 712});
+  floor.drag({505, 650}, {505, 580});
+  floor.drag({300, 650}, {505, 500});
+  floor.wait(5);
+  EXPECT_EQ(floor.timesPlayed("Other button.mp3"), 0);
+  EXPECT_EQ(floor.timesPlayed("Aww What a beautiful Day.mp3"), 1);
+  EXPECT_THAT(seenTexts(), ElementsAre("1"));
+
+  floor.drag({505, 650}, {505, 565}, 0.02);
+  floor.wait(2);
+  EXPECT_THAT(floor.looping(), ElementsAre("machine.mp3"));
+  EXPECT_THAT(seenTexts(), ElementsAre("1", testing::MatchesRegex("[0-2][0-9]"), testing::MatchesRegex(":[0-5][0-9]")));
+  floor.wait(2.5);
+  EXPECT_FALSE(seenNode("level_checkin"));
+  EXPECT_THAT(floor.looping(), IsEmpty());
+  EXPECT_EQ(floor.hostMethods().back(), "showMore");
+
+  floor.tap({273, 196});
+  EXPECT_EQ(floor.timesPlayed("Other button.mp3"), 0) << "the areas are locked until the floor is clean";
+}
+
+TEST(Floor, DoingWhatTheHintsShowDoesTheChoresWhicheverDirtIsLeftLast) {
+  std::set<std::string> tools;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    Floor floor(1, seed);
+    tools.emplace(anyNode("level_dustcleaner")->file());
+    const int dirt = static_cast<int>(allNodes("level_trash").size());
+    for (int strokes = 0; strokes <= dirt; ++strokes) floor.followDragHint(7);
+    EXPECT_EQ(floor.timesPlayed("Mop sweep.mp3"), dirt);
+    EXPECT_EQ(seenNodes("level_levelopenindicationback").size(), 2u);
+  }
+  EXPECT_EQ(tools.size(), 2u);
+}
+
+TEST(Floor, TheToolsHeadCleansAndTheHintThenPointsAtWhatIsLeft) {
+  std::optional<Floor> floor;
+  for (std::uint32_t seed = 1; !floor || !anyNode("level_trashWater"); ++seed) floor.emplace(1, seed);
+  floor->punch();
+  const Node* mop = anyNode("level_dustcleaner");
+  floor->down(centreOf(mop));
+  floor->move({723, 199});
+  EXPECT_FALSE(seenNode("levelback"));
+  floor->move({724, 199});
+  floor->up();
+  EXPECT_EQ(floor->timesPlayed("Mop sweep.mp3"), 1);
+  EXPECT_EQ(mop->position(), (Point{893, 362}));
+  EXPECT_TRUE(seenNode("levelback"));
+  EXPECT_LT(distance(floor->watchDragHint().value().to, {429, 195}), 15);
+}
+
+TEST(Floor, EachMarkerOpensItsGameAndTheSecondReturnRaisesOpen) {
+  for (int day = 1; day <= 5; ++day) {
+    SCOPED_TRACE(day);
+    Floor floor(day);
+    floor.doChores();
+    EXPECT_THAT(floor.doTasks(), ElementsAre(kTaskGames[2 * day - 2], kTaskGames[(2 * day - 1) % 9]));
+    EXPECT_FALSE(seenNode("level_levelopenindicationback"));
+    floor.wait(4.8);
+    EXPECT_FALSE(floor.shows("Open"));
+    floor.wait(0.5);
+    EXPECT_TRUE(floor.shows("Open"));
+  }
+}
+
+TEST(Floor, IdleAreasHopAndTheFridgeAndTheShutterStaySilent) {
+  Floor floor;
+  floor.doChores();
+  floor.sounds.clear();
+  floor.tap({772, 416});
+  floor.tap({969, 357});
+  EXPECT_EQ(floor.timesPlayed("Other button.mp3"), 0);
+  floor.tap({488, 284});
+  floor.tap({488, 284});
+  floor.tap(kCakeTable);
+  EXPECT_TRUE(isBusy(anyNode("level_boardview_box")) && isBusy(anyNode("level_Cake_3")));
+  EXPECT_EQ(floor.timesPlayed("select some promotional merchandise.mp3"), 1);
+  EXPECT_EQ(floor.visitGame(), "");
+}
+
+TEST(Floor, AnOpenShopOffersEachTaskOnceTheCakesAlwaysAndTheTrolleysNever) {
+  Floor floor;
+  floor.openShop();
+  floor.wait(12);
+  Names games;
+  for (const Point place : {Point{715, 268}, {715, 268}, {669, 459}, kCakeTable, kCakeTable}) {
+    floor.tap(place);
+    games.push_back(floor.visitGame());
+    floor.wait(0.1);
+  }
+  EXPECT_THAT(games, ElementsAre("ToyView1", "", "", "CupCakeVIew", "CupCakeVIew"));
+}
+
+TEST(Floor, EachCustomerWalksToHisWishIsServedThereAndLeaves) {
+  const std::vector<std::vector<int>> wishesByDay{{0, 1}, {2, 3}, {4, 5, 6}, {7, 0, 1}};
+  for (int day = 1; const auto& wishes : wishesByDay) {
+    Floor floor(day++);
+    floor.openShop();
+    const double opening = floor.now() + 1;
+    Nodes customers;
+    for (const int type : wishes) {
+      const Wish& wish = kWishes[type];
+      const Node* bubble = nullptr;
+      ASSERT_TRUE(floor.waitUntil([&] { return bubble = seenNode(numbered("level_thinkingpopup", wish.bubble)); }, 15));
+      EXPECT_NEAR(floor.now() - opening, 3 * customers.size() + wish.secondsIn, 0.06) << wish.game;
+      EXPECT_EQ(bubble->parent()->position(), wish.standPoint);
+      customers.push_back(bubble->parent());
+    }
+    for (int i = 0; const int type : wishes) {
+      const Node* customer = customers[i++];
+      floor.openPopupOf(customer);
+      EXPECT_TRUE(seenNode(numbered("level_phasepopup", kWishes[type].card)));
+      floor.tap(kPlay);
+      EXPECT_EQ(floor.visitGame(), kWishes[type].game);
+      floor.wait(0.3);
+      EXPECT_TRUE(clipOf(customer).starts_with("Sad_Walk"));
+    }
+    floor.wait(7.6);
+    EXPECT_FALSE(floor.shows("Close"));
+    floor.wait(2.5);
+    EXPECT_TRUE(floor.shows("Close"));
+    for (const Node* customer : customers) {
+      EXPECT_EQ(customer->position(), Shopper::kOutside);
+      EXPECT_EQ(customer->z(), Shopper::kOutsideZ);
+    }
+    EXPECT_GT(floor.timesPlayed("Door Open.mp3"), std::ssize(customers));
+  }
+}
+
+TEST(Floor, ThePopupsButtonsAreDeafBetweenPlayAndTheGame) {
+  Floor floor;
+  floor.openShop();
+  floor.wait(12);
+  const Nodes customers = waitingCustomers();
+  floor.openPopupOf(customers.at(0));
+  for (const Point place : {kPlay, kSendOut, kClose, centreOf(customers.at(1))}) floor.tap(place);
+  EXPECT_EQ(floor.visitGame(), "Reception_View");
+  floor.wait(9);
+  EXPECT_THAT(waitingCustomers(), ElementsAre(customers[1]));
+  EXPECT_FALSE(floor.shows("Close"));
+}
+
+TEST(Floor, NoCustomerAnswersWhileOneIsAboutToLeave) {
+  Floor floor(4);
+  floor.openShop();
+  floor.wait(12);
+  const Nodes customers = waitingCustomers();
+  const auto pester = [&] {
+    for (int tap = 0; tap < 3; ++tap) floor.tap(centreOf(customers.at(2)));
+    floor.wait(0.5);
+    EXPECT_FALSE(seenNode("level_phaseplay"));
+  };
+  floor.openPopupOf(customers.at(0));
+  floor.tap(kSendOut);
+  pester();
+  floor.openPopupOf(customers.at(1));
+  floor.tap(kPlay);
+  floor.visitGame();
+  pester();
+  floor.wait(9);
+  EXPECT_THAT(waitingCustomers(), ElementsAre(customers[2]));
+  EXPECT_FALSE(floor.shows("Close"));
+}
+
+TEST(Floor, OkBeforeTheSignHasRisenOpensTheShopAndKeepsTheSignDown) {
+  Floor floor;
+  floor.doChores();
+  floor.doTasks();
+  floor.tap(kOk);
+  floor.wait(12);
+  EXPECT_FALSE(floor.shows("Open"));
+  EXPECT_EQ(waitingCustomers().size(), 2u);
+}
+
+TEST(Floor, TheBackButtonAndTheBackKeyLeadHomeAndTheKeyCancelsAPendingTask) {
+  for (const bool byKey : {false, true}) {
+    Floor floor;
+    floor.doChores();
+    floor.tap(byKey ? kTaskPlaces[0] : Point{54, 712});
+    if (byKey) floor.back();
+    floor.wait(4);
+    EXPECT_EQ(floor.sceneName(), "Mainscreen");
+    EXPECT_EQ(director().depth(), 1);
+  }
+}
+
+TEST(Floor, ThePlayerGetsThroughTheFirstSixDaysAndARelaunchResumes) {
+  const TemporaryFolder data;
+  for (int day = 1; day <= 6; ++day) {
+    Game game(Launch{.seed = static_cast<std::uint32_t>(day), .data = data.path});
+    game.open("LevelScreen");
+    game.wait(2.2);
+    EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(day)));
+    ASSERT_TRUE(solve(game)) << day;
+  }
+}
+
+TEST(Floor, Day31IsFollowedByDay1) {
+  Floor floor(31);
+  ASSERT_TRUE(solve(floor));
+  EXPECT_THAT(seenTexts(), ElementsAre("1"));
+  EXPECT_EQ(settings().getInt("Day_Count"), 1);
+}
+
+TEST(Floor, FromDay5FourCustomersBringFourWishes) {
+  Floor floor(5);
+  floor.openShop();
+  floor.wait(19);
+  std::set<int> tags;
+  for (const Node* customer : waitingCustomers()) tags.insert(customer->tag());
+  EXPECT_EQ(tags.size(), 4u);
+}
+
+TEST(Floor, ADayCanBeFinishedAfterAToddlerHasHadTheOpenShop) {
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Floor floor(6, seed);
+    floor.openShop();
+    floor.wait(3 * seed);
+    mash(floor, 20);
+    ASSERT_TRUE(director().depth() == 1 || leaveMiniGame(floor));
+    EXPECT_TRUE(solve(floor));
+  }
+}
+
+TEST(DayChange, CountsTheDayAtOnceAndBringsTheNextFloorWhateverIsTouched) {
+  Game game("SunMoonView");
+  EXPECT_EQ(settings().getInt("Day_Count"), 2);
+  EXPECT_FALSE(seenNode("SunMoonBkg1"));
+  game.wait(3.5);
+  game.tap(kWindowCentre);
+  game.back();
+  EXPECT_THAT(game.sounds, ElementsAre("sun moon.mp3", "sun moon.mp3", "sparkle.mp3"));
+  EXPECT_FALSE(seenNode("SunMoonBkg2"));
+  EXPECT_EQ(anyNode("SunMoonSun1")->position(), (Point{315, 681}));
+  game.wait(1.5);
+  EXPECT_EQ(game.sceneName(), "SunMoonView");
+  game.wait(0.2);
+  EXPECT_EQ(game.sceneName(), "LevelScreen");
+}
+
+}  // namespace
