@@ -10,8 +10,6 @@ namespace engine {
 
 class Particles : public Node {
  public:
-  static constexpr float kEndless = -1;
-
   explicit Particles(std::string_view file);
   std::string_view kind() const override { return "particles"; }
   std::string_view file() const override { return file_; }
@@ -20,8 +18,6 @@ class Particles : public Node {
   void stop() { emitting_ = false; }
   // Clears the air and emits from the beginning.
   void restart();
-  bool isEmitting() const { return emitting_; }
-  void setDuration(float seconds) { duration_ = seconds; }
   void setLifeVariance(float seconds) { life_.variance = seconds; }
 
  private:

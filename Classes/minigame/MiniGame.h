@@ -40,11 +40,11 @@ class MiniGame : public Layer {
   explicit MiniGame(const FrameSettings& settings) : frame(settings) {}
 
   // Builds the game. The back button and the pop-ups come after it.
-  virtual void CreateAll() {}
+  virtual void CreateAll() = 0;
   // The opening line.
   virtual void Start_Vocal() {}
   // A touch that no pop-up took. It calls tapBackButton where the button stands among the game's own targets.
-  virtual void onTouchesBegan(const Touch& touch) { tapBackButton(touch); }
+  virtual void onTouchesBegan(const Touch& touch) = 0;
   virtual void onTouchesMoved(const Touch&) {}
   virtual void onTouchesEnded(const Touch&) {}
   // Registers for one finger at a time. A game that wants several overrides it, and asks popupsTake itself.

@@ -68,6 +68,23 @@ TEST(BadFiles, DamagedSkeletonsParticlesAndPicturesNeverCrashTheirReaders) {
   EXPECT_LT(refused, 300);
 }
 
+TEST(BadFiles, DamagedSettingsNeverKeepTheGameFromTheFloor) {
+  const TemporaryFolder data;
+  const fs::path file = data.path / Settings::kFileName;
+  const auto launchAndPlay = [&] {
+    Game game({.data = data.path});
+    EXPECT_TRUE(solve(game));
+    mash(game, 8);
+  };
+  launchAndPlay();
+  const std::string sound = readFile(file).value();
+  std::mt19937 random(1);
+  for (int round = 0; round < 30; ++round) {
+    write(file, damaged(sound, random));
+    launchAndPlay();
+  }
+}
+
 TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
   const TemporaryFolder folder;
   {

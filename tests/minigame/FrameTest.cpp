@@ -21,11 +21,6 @@ void openQuitPopup(Game& game) {
   }
 }
 
-void raiseBoard(Game& game) {
-  if (hasPlayer(game.sceneName())) return (void)solve(game);
-  anyNode("CompleteLevelBg.png")->parent()->setScale(1);
-}
-
 TEST_P(EveryMiniGame, LeavesOnceAndInSilenceByEachOfTheThreePaths) {
   const std::map<std::string_view, std::function<void(Game&)>> paths{
       {"back key", [](Game& game) { game.back(); }},
@@ -37,7 +32,7 @@ TEST_P(EveryMiniGame, LeavesOnceAndInSilenceByEachOfTheThreePaths) {
        }},
       {"OK, twice, and then the key",
        [](Game& game) {
-         raiseBoard(game);
+         ASSERT_TRUE(solve(game));
          for (int tap = 0; tap < 2; ++tap) game.tap(centreOf(anyNode("level_openClose_Ok.png")));
          game.back();
        }},
@@ -58,7 +53,6 @@ TEST_P(EveryMiniGame, LeavesOnceAndInSilenceByEachOfTheThreePaths) {
 }
 
 TEST_P(EveryMiniGame, IsWonByTouchOverSeveralSeeds) {
-  if (!hasPlayer(GetParam())) GTEST_SKIP();
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Game game(GetParam(), seed);
     EXPECT_TRUE(solve(game)) << "seed " << seed;
@@ -66,7 +60,6 @@ TEST_P(EveryMiniGame, IsWonByTouchOverSeveralSeeds) {
 }
 
 TEST_P(EveryMiniGame, CanStillBeWonAfterAToddler) {
-  if (!hasPlayer(GetParam())) GTEST_SKIP();
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     Game game(GetParam(), seed);

@@ -10,6 +10,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ["PELMORA_BUILD"])
+SCREEN_WIDTH = 1400
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
 
@@ -57,11 +58,12 @@ class Driver(unittest.TestCase):
 
 
 class RealWindow(unittest.TestCase):
-    """Under Xvfb, with the sound written to a file. Waits are for what the game logs or plays, not for set times."""
+    """Under Xvfb. The game logs each touch that it hears as "Vec2"."""
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24"], stdout=subprocess.PIPE)
+        screen = ["-screen", "0", f"{SCREEN_WIDTH}x900x24", "-fbdir", self.folder]
+        server = self.start(["Xvfb", "-displayfd", "1", *screen], stdout=subprocess.PIPE)
         self.env = {**NO_DISPLAY, "DISPLAY": f":{int(server.stdout.readline())}"}
         self.sound, self.size = self.folder / "sound.raw", (1280, 768)
 
@@ -97,10 +99,27 @@ class RealWindow(unittest.TestCase):
     def log(self):
         return (self.folder / "log").read_text()
 
+    def settings(self):
+        file = self.folder / "settings.json"
+        return file.read_text() if file.exists() else ""
+
     def touch(self, x, y):
-        """Clicks until the game has heard one click."""
         heard = self.log().count("Vec2")
-        self.until(lambda: self.log().count("Vec2") > heard, lambda: (self.click(x, y), time.sleep(0.8)))
+        self.click(x, y)
+        self.until(lambda: self.log().count("Vec2") > heard)
+
+    def colour_at(self, x, y):
+        """Red, green and blue at a point of the design space, from the server's own copy of the screen."""
+        self.point_at(x, y)
+        left, top = (int(word.split(":")[1]) for word in self.xdotool("getmouselocation").split()[:2])
+        screen = (self.folder / "Xvfb_screen0").read_bytes()[-SCREEN_WIDTH * 900 * 4 :]
+        return tuple(screen[(top * SCREEN_WIDTH + left) * 4 :][2::-1])
+
+    def punch_the_card(self):
+        self.point_at(512, 680)
+        self.xdotool("mousedown", 1, "sleep", 0.1)
+        self.point_at(512, 480)
+        self.xdotool("sleep", 0.1, "mouseup", 1)
 
     def loudness(self):
         """The peak of the last second of sound."""
@@ -109,8 +128,7 @@ class RealWindow(unittest.TestCase):
 
     def test_the_music_plays_and_the_switches_silence_the_game(self):
         self.launch("disk")
-        self.touch(512, 20)
-        self.until(lambda: "girl.atlas" in (self.folder / "settings.json").read_text())
+        self.until(lambda: "Vec2" in self.log(), lambda: self.click(512, 20))
         time.sleep(2)
         self.touch(52, 716)
         time.sleep(2)
@@ -118,9 +136,12 @@ class RealWindow(unittest.TestCase):
         self.touch(866, 716)
         self.until(lambda: self.loudness() == 0)
 
-    def test_without_a_sound_device_the_game_answers_clicks_also_after_a_resize(self):
+    def test_without_a_sound_device_it_goes_from_launch_through_the_time_card_also_after_a_resize(self):
         self.launch("none")
+        self.until(lambda: "Girl_2" in self.settings(), lambda: self.click(651, 144))
+        self.assertIn("no sound device", self.log())
         self.size = (800, 600)
         self.xdotool("windowsize", "--sync", self.window, *self.size)
-        self.until((self.folder / "Image_Save.png").exists, lambda: self.click(52, 616))
-        self.assertIn("no sound device", self.log())
+        # The floor is dimmed for as long as the card waits.
+        self.until(lambda: 0 < self.colour_at(380, 10)[0] < 160)
+        self.until(lambda: self.colour_at(380, 10)[0] > 220, self.punch_the_card)

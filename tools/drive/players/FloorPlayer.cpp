@@ -46,7 +46,7 @@ void moveOnTheFloor(Drive& drive) {
   if (const Node* customer = waitingCustomer()) drive.tap(centreOf(customer));
 }
 
-bool playMiniGame(Drive& drive) { return (!hasPlayer(drive.sceneName()) || solve(drive)) && leaveMiniGame(drive); }
+bool playMiniGame(Drive& drive) { return solve(drive) && leaveMiniGame(drive); }
 
 bool playTheDay(Drive& drive) {
   const int depth = director().depth();
