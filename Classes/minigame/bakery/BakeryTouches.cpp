@@ -30,7 +30,10 @@ void CupCakeVIew::listenForTouches() {
     if (!popupsTake(touches.front())) onTouchesBegan(touches.front());
   };
   listeners().allMoved = [this](Touches touches) { onFingersMoved(touches); };
-  listeners().allEnded = [this](Touches touches) { onTouchesEnded(touches.front()); };
+  listeners().allEnded = [this](Touches touches) {
+    logTouch(touches.front().location);
+    onTouchesEnded(touches.front());
+  };
 }
 
 void CupCakeVIew::onTouchesBegan(const Touch& touch) {

@@ -28,7 +28,7 @@ void Godavan_View::CreateAll() {
   driveArrow = createNarrowSprite(this, "GV_Arrow1.png", kLeftArrowPlace, 5);
   driveArrow->run(forever(animate({"GV_Arrow1.png", "GV_Arrow2.png"}, 0.1f)));
   driveArrow->setOpacity(kClear);
-  warehouseLayer = add<Layer>();
+  mainLayer = warehouseLayer = add<Layer>();
   GV_hint = warehouseLayer->addAt<HintAnimation>(kOverlayZ);
   GV_prtcl = warehouseLayer->addAt<ParticleSetup>(kOverlayZ);
   closingBurst = addAt<ParticleSetup>(kOverlayZ);

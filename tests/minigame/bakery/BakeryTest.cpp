@@ -194,6 +194,9 @@ TEST_F(Bakery, TwoFingersTurnAndResizeAToppingWithinBounds) {
   moveBoth(middle + Point{0, -90}, middle + Point{0, 90});
   EXPECT_NEAR(topping->rotation(), 180, 0.01);
   EXPECT_NEAR(topping->scaleX(), 1.2, 0.001);
+  game.move(middle + Point{90, -90}, 1);  // the first finger rests
+  EXPECT_NEAR(topping->rotation(), -90, 0.01);
+  EXPECT_NEAR(topping->scaleX(), 0.6, 0.001);
   game.move(middle + Point{20, -20});
   game.up();
   game.move(middle + Point{50, 50}, 1);
