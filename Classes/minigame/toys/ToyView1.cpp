@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kWidened = 1.27f;  // what fills the window in spite of the squeeze
-constexpr Point kCentre{512, 384};
 
 constexpr FrameSettings kFrame{
     .screenName = "ToyView1",
@@ -94,8 +93,8 @@ void ToyView1::GenerateRandomNumber() {
 }
 
 void ToyView1::createRoom() {
-  coolDownClock = createSprite(this, "toyview2_Background.png", kCentre);
-  background = createSprite(this, "toyview2_Background.png", kCentre);
+  coolDownClock = createSprite(this, "toyview2_Background.png", kWindowCentre);
+  background = createSprite(this, "toyview2_Background.png", kWindowCentre);
   for (int number = 1; const Point place : kBalloons) createBalloon(this, number++, place)->run(sway());
   createSprite(this, "toyview2_Counter.png", {645, 430}, 2);
   createSprite(this, "toyview2_BgObject.png", {140, 412}, 2);
@@ -119,7 +118,7 @@ ToyView1::BigView& ToyView1::createBigView(ToyKind kind) {
   BigView& view = viewOf(kind);
   view.layer = addAt<Layer>(kViewZ);
   view.layer->setScale(0);
-  view.panel = createSprite(view.layer, "Complete_PopupBg.png", kCentre);
+  view.panel = createSprite(view.layer, "Complete_PopupBg.png", kWindowCentre);
   view.panel->setScaleX(kWidened);
   if (toolFor(kind) != Tool::Part) view.panel->setOpacity(kClear);
   return view;
@@ -215,7 +214,7 @@ void ToyView1::HappyAnimation() {
 void ToyView1::LevelComplete() {
   if (!std::ranges::all_of(damagedToys, &DamagedToy::repaired)) return;
   interruptWith("All the toys are repaired now.mp3");
-  prtcl_T1->ResetParticle(Burst::PhaseComplete, kCentre, 2, true);
+  prtcl_T1->ResetParticle(Burst::PhaseComplete, kWindowCentre, 2, true);
   scheduleOnce(&ToyView1::Entry_Sound, 2.29f);
   showCompletionBoard();
 }

@@ -15,26 +15,13 @@ constexpr FrameSettings kFrame{
 
 constexpr Point kCustomerPlace{153 - 44, 130};
 constexpr std::array<Point, 2> kBalloons{{{897, 482}, {417, 482}}};
+// clang-format off
 constexpr std::array<Point, kShelfToys> kToyPlaces{{
-    {414, 690},
-    {495, 690},
-    {570, 690},
-    {731, 691},
-    {819, 691},
-    {906, 691},  //
-    {390, 551},
-    {464, 551},
-    {542, 551},
-    {743, 550},
-    {816, 550},
-    {894, 550},  //
-    {369, 401},
-    {448, 401},
-    {531, 401},
-    {760, 394},
-    {847, 394},
-    {939, 394},
+    {414, 690}, {495, 690}, {570, 690}, {731, 691}, {819, 691}, {906, 691},
+    {390, 551}, {464, 551}, {542, 551}, {743, 550}, {816, 550}, {894, 550},
+    {369, 401}, {448, 401}, {531, 401}, {760, 394}, {847, 394}, {939, 394},
 }};
+// clang-format on
 constexpr std::array<int, kToysOfAKind> kSlotZs{1, 3, 5};
 constexpr int kBoxedZ = 10;
 constexpr int kBoxFrontZ = 11;
@@ -73,7 +60,7 @@ void phase_toyview2::CreateAll() {
 }
 
 void phase_toyview2::createRoom() {
-  background = createSprite(this, "toyview2_Background.png", {512, 384});
+  background = createSprite(this, "toyview2_Background.png", kWindowCentre);
   for (int number = 1; const Point place : kBalloons) {
     const float left = randomReal(3, 3.5f);
     const float right = randomReal(3, 3.5f);
@@ -219,6 +206,6 @@ void phase_toyview2::viewComplete() {
   holdInputFor(0);
   customer->silence();
   audio().play("thanks for your help.mp3");
-  par_toyview2->ResetParticle(Burst::PhaseComplete, {512, 384}, 0.1f, true);
+  par_toyview2->ResetParticle(Burst::PhaseComplete, kWindowCentre, 0.1f, true);
   showCompletionBoard();
 }

@@ -59,6 +59,15 @@ TEST(ToyOrder, TappingTheCustomerWobblesTheBubble) {
   EXPECT_LT(seenNode("phasetoyview_Pop_up")->scaleY(), 0.95f);
 }
 
+TEST(ToyOrder, NoCustomerCoversTheBackButton) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    Game game(kOrder, seed);
+    const Rect button = anyNode("levelback")->screenBox();
+    const Node* customer = anyNode("Shadow..png")->parent();
+    EXPECT_FALSE(game.waitUntil([&] { return customer->screenBox().intersects(button); }, 20)) << customer->file();
+  }
+}
+
 TEST(ToyOrder, TheSinkingBoxTakesNoSecondToy) {
   Game game(kOrder);
   game.wait(2);
