@@ -43,7 +43,8 @@ void MiniGame::listenForTouches() {
   };
   listeners().moved = [this](const Touch& touch) { onTouchesMoved(touch); };
   listeners().ended = [this](const Touch& touch) {
-    logTouch((mainLayer ? mainLayer : this)->toLocal(touch.location));
+    // A main layer that slides is logged in its own units; one that is only squeezed is not.
+    logTouch((mainLayer && mainLayer != squeezedLayer() ? mainLayer : this)->toLocal(touch.location));
     onTouchesEnded(touch);
   };
 }

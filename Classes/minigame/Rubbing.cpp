@@ -37,6 +37,7 @@ int Rubbing::rub(const Touch& touch) {
     canvas_->stamp(*brush_);
     stamps.push_back(brush_->box());
   }
+  if (stamps.empty()) stamps.push_back(brush_->box());  // it goes on turning where it stands
   int wiped = 0;
   for (Picture* dot : std::span(dots_).first(dotsInUse_)) {
     if (!isTappable(dot)) continue;

@@ -1,4 +1,5 @@
 #include "Classes/floor/MiniGameTable.h"
+#include "engine/Log.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -78,6 +79,15 @@ TEST(Frame, TheBackKeyIsDeafUntilItIsArmed) {
   EXPECT_EQ(game.sceneName(), "Reception_View");
   game.back();
   EXPECT_EQ(game.sceneName(), "Empty");
+}
+
+TEST(Frame, ATouchIsLoggedInTheSceneLayersUnitsWhereOnlyTheMainLayerIsSqueezed) {
+  Game game("Vegetabel_view2");
+  std::vector<std::string> logged;
+  const LogSink usual = setLogSink([&](std::string_view, std::string_view text) { logged.emplace_back(text); });
+  game.tap({100, 400});
+  setLogSink(usual);
+  EXPECT_THAT(logged, Contains("Vec2(POSX*100,POSY*400)"));
 }
 
 TEST(Frame, TheQuitPopupAnswersOnlyAtFullSizeAndCloseResumesTheGame) {

@@ -69,6 +69,20 @@ TEST(Cleaning, OneBriskMoveErasesAndCountsAlongItsWholeLength) {
   EXPECT_GT(countAt("White_Dot", 254) - before, 30);
 }
 
+TEST(Cleaning, ATowelThatBarelyMovesCountsWhatItsTurningBrushReaches) {
+  Game game(kCleaning);
+  reachTheTowel(game);
+  game.down(centreOf(seenNode("cd_Towel-1")));
+  game.move({650, 300});
+  const Nodes dots = allNodes("White_Dot");
+  const Node* brush = *std::ranges::find_if(dots, isBusy);
+  for (int move = 1; move <= 6; ++move) {
+    const Rect reach = brush->box();
+    game.move({650, 300 + 0.1f * move});
+    for (const Node* dot : dots) EXPECT_FALSE(dot != brush && isTappable(dot) && dot->box().intersects(reach));
+  }
+}
+
 TEST(Cleaning, BubblesLeftAfterTheLastDustCanStillBeWiped) {
   Game game(kCleaning);
   reachTheTowel(game);
