@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -17,9 +18,11 @@ using nlohmann::json;
 std::optional<Settings::Value> valueOf(const json& entry) {
   if (entry.is_boolean()) return entry.get<bool>();
   if (entry.is_string()) return entry.get<std::string>();
-  if (!entry.is_number() || std::abs(entry.get<double>()) > INT32_MAX) return std::nullopt;
-  if (entry.is_number_float()) return entry.get<float>();
-  return entry.get<int>();
+  if (!entry.is_number()) return std::nullopt;
+  const auto number = entry.get<double>();
+  if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return static_cast<float>(number);
+  if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+  return std::nullopt;
 }
 
 bool writeDurably(const fs::path& file, const std::string& text) {

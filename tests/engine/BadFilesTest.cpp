@@ -92,12 +92,14 @@ TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
     first.store("flag", true);
     first.store("day", 31);
     first.store("ratio", 0.9f);
+    first.store("huge", 1e10f);
     first.store("name", std::string("a \"b\""));
   }
   const Settings second(folder.path / "new");
   EXPECT_TRUE(second.getBool("flag"));
   EXPECT_EQ(second.getInt("day"), 31);
   EXPECT_EQ(second.getFloat("ratio"), 0.9f);
+  EXPECT_EQ(second.getFloat("huge"), 1e10f);
   EXPECT_EQ(second.getString("name"), "a \"b\"");
   EXPECT_EQ(second.getInt("name"), 0);
 }
