@@ -229,6 +229,32 @@ TEST(Floor, EachCustomerWalksToHisWishIsServedThereAndLeaves) {
   }
 }
 
+TEST(Floor, TheDoorsOpenBeforeTheBarrierOnTheWayInAndAfterItOnTheWayOut) {
+  Floor floor;
+  floor.openShop();
+  const Node* door = anyNode("level_Door1");
+  const Node* barrier = allNodes("level_Line2").front();
+  const auto whenFolded = [&](const Node* node) {
+    EXPECT_TRUE(floor.waitUntil([=] { return node->scaleX() == (node == door ? 0.5f : 0.1f); }, 5));
+    return floor.now();
+  };
+  const double opening = floor.now() + 1;
+  EXPECT_NEAR(whenFolded(door) - opening, 0.7, 0.06);
+  EXPECT_NEAR(whenFolded(barrier) - opening, 1.2, 0.06);
+
+  floor.wait(7);
+  const Nodes customers = waitingCustomers();
+  floor.openPopupOf(*std::ranges::find(customers, kWishes[0].standPoint, &Node::position));
+  floor.tap(kSendOut);
+  const double atTheBarrier = floor.now() + 1.21;
+  EXPECT_NEAR(whenFolded(barrier) - atTheBarrier, 0.7, 0.06);
+  EXPECT_NEAR(whenFolded(door) - atTheBarrier, 1.2, 0.06);
+  floor.wait(1.5);
+  EXPECT_EQ(door->scaleX(), 1);
+  EXPECT_EQ(barrier->scaleX(), 1);
+  EXPECT_EQ(floor.timesPlayed("Door Close.mp3"), 3);
+}
+
 TEST(Floor, ThePopupsButtonsAreDeafBetweenPlayAndTheGame) {
   Floor floor;
   floor.openShop();
