@@ -77,12 +77,8 @@ void LevelScreen::touchFloor(const Touch& touch) {
   if (isTouched(cleaningTool, touch) && isTappable(cleaningProbe)) return takeTool();
   if (tapCustomer(touch) || tapArea(touch)) return;
   if (isTouched(backButton, touch)) return tapBackButton();
-  if (languageButton->isShown() && isTouched(languageButton, touch)) {
-    TapSound();
-    ScaleInOutEffectOnce1(languageButton);
-    demoClass::QIVPromotion_HideMoreButton();
-    LanguageSelection::openOver(*this);
-  }
+  // At scale 0 its box is still one point, which must not answer.
+  if (languageButton->isShown() && isTouched(languageButton, touch)) LanguageSelection::openFrom(languageButton);
 }
 
 bool LevelScreen::tapCustomer(const Touch& touch) {

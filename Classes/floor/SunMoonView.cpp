@@ -28,6 +28,8 @@ void SunMoonView::init() {
   sunPicture->run(sequence(delay(2.5f), call(this, &SunMoonView::Entry_Sound), moveTo(kDawnSeconds, kInTheSky),
                            call(this, &SunMoonView::Start_Vocal)));
   scheduleOnce(&SunMoonView::MoonGoes, 2.7f);
+  listeners().began = [](const Touch&) { return true; };
+  listeners().ended = [this](const Touch& touch) { logTouch(toLocal(touch.location)); };
 }
 
 void SunMoonView::addDayAndNight(std::string_view stem, Point place, float scaleX) {

@@ -16,7 +16,11 @@ constexpr std::array<float, 3> kRows{594, 393, 201};
 
 }  // namespace
 
-void LanguageSelection::openOver(Node& scene) {
+void LanguageSelection::openFrom(Node* languageButton) {
+  TapSound();
+  ScaleInOutEffectOnce1(languageButton);
+  demoClass::QIVPromotion_HideMoreButton();
+  Node& scene = *languageButton->parent();
   if (scene.childByTag(kPopupTag)) return;
   auto* popup = scene.addAt<LanguageSelection>(kPopupZ);
   popup->setTag(kPopupTag);

@@ -8,8 +8,8 @@ inline bool isMainScreen = false;
 
 class LanguageSelection : public Layer {
  public:
-  // Does nothing if one is open there already.
-  static void openOver(Node& scene);
+  // Answers a tap on a scene's language button. No second pop-up opens over one that is there.
+  static void openFrom(Node* languageButton);
   // For the back key. Returns whether one was open.
   static bool closeOver(Node& scene);
 

@@ -49,7 +49,6 @@ class Mainscreen : public Layer {
   void onTouchesBegan(const Touch& touch);
   void tapTitle();
   void tapLanguageTitle();
-  void tapLanguageButton();
   void flip(Switch& toggled);
   void tapCamera();
   void savePicture();

@@ -10,7 +10,7 @@ void Mainscreen::onTouchesBegan(const Touch& touch) {
   const auto isFreeAndTouched = [&](const Node* node) { return node && isTouched(node, touch) && isTappable(node); };
   if (titleLayer->isVisible() && isFreeAndTouched(titlePlate)) return tapTitle();
   if (languageTitle->isVisible() && isFreeAndTouched(languageTitle)) return tapLanguageTitle();
-  if (isTouched(languageButton, touch)) return tapLanguageButton();
+  if (isTouched(languageButton, touch)) return LanguageSelection::openFrom(languageButton);
   if (isFreeAndTouched(musicSwitch.button)) return flip(musicSwitch);
   if (isFreeAndTouched(soundSwitch.button)) return flip(soundSwitch);
   if (isTouched(cameraButton, touch)) return tapCamera();
@@ -28,13 +28,6 @@ void Mainscreen::tapTitle() {
 void Mainscreen::tapLanguageTitle() {
   Start_Vocal();
   languageTitle->run(sequence(scaleTo(0.4f, 1.05f, 0.9f), scaleTo(0.5f, 0.8f, 1.1f), scaleTo(0.2f, 1), delay(1.2f)));
-}
-
-void Mainscreen::tapLanguageButton() {
-  TapSound();
-  ScaleInOutEffectOnce1(languageButton);
-  demoClass::QIVPromotion_HideMoreButton();
-  LanguageSelection::openOver(*this);
 }
 
 void Mainscreen::flip(Switch& toggled) {

@@ -2,7 +2,6 @@
 
 #include "Classes/toolkit/Globals.h"
 #include "Classes/toolkit/SkeletonCache.h"
-#include "engine/Log.h"
 
 Picture* createSprite(Node* parent, std::string_view file, Point position, int z) {
   auto* picture = parent->addAt<Picture>(z, file);
@@ -28,8 +27,4 @@ Picture* createShadow(Skeleton* figure) {
   Picture* shadow = createSprite(figure, "Shadow..png", {0, 30}, -1);
   shadow->setScale(0.8f);
   return shadow;
-}
-
-void PrintAllBones(const Skeleton* skeleton) {
-  for (const auto& bone : skeleton->data().bones) engine::log("game", bone.name);
 }

@@ -20,4 +20,3 @@ Picture* createShadow(Skeleton* figure);
 inline float GetAnimationDuration(const Skeleton* skeleton, std::string_view clip) {
   return skeleton->clipLength(clip);
 }
-void PrintAllBones(const Skeleton* skeleton);
