@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/desktop/Options.h"
@@ -115,22 +116,21 @@ struct FrameTimes {
   std::vector<double> game, bare;
 };
 
-// Times runs of frames spread over the whole of a game. The first of a run also pays for the frames skipped before it.
+// Times every frame of the scene's game. One that brings the scene, or another, is an opening and does not count.
 FrameTimes timeFrames(Drive& game) {
-  constexpr int kRun = 30;
-  const int period = game.sceneName() == "LevelScreen" ? 10 * kRun : 2 * kRun;
+  const std::string scene = game.sceneName();
   FrameTimes times;
   Clock::time_point start;
-  int frame = 0;
+  bool wasRunning = true;
   game.beforeFrame = [&] { start = Clock::now(); };
   game.afterFrame = [&] {
-    const int place = frame++ % period;
-    if (place > kRun) return;
-    draw(game);
-    if (place == 0) return;
+    const bool isRunning = game.sceneName() == scene;
+    if (isRunning) draw(game);
+    if (!std::exchange(wasRunning, isRunning) || !isRunning) return;
     times.game.push_back(millisecondsSince(start));
     times.bare.push_back(timeBareLoop(game));
   };
+  game.waitUntil([&] { return game.sceneName() != scene; }, 10);  // a child looks first
   solve(game);
   game.beforeFrame = game.afterFrame = nullptr;
   return times;
@@ -148,6 +148,7 @@ void sceneSpeed(benchmark::State& state, std::string_view name) {
     state.counters["x_bare"] = std::reduce(frames.begin(), frames.end()) / std::reduce(bare.begin(), bare.end());
     std::ranges::sort(frames);
     state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/Log.h"
@@ -31,6 +32,17 @@ std::shared_ptr<Texture> Assets::picture(std::string_view name) {
   const auto size = designSizeOfPng(read(name).value_or(""));
   if (!size) reportMissing(name, "not a sound PNG file");
   return pictures_[std::string(name)] = size ? graphics_.picture(path(name), *size) : nullptr;
+}
+
+std::vector<std::string> Assets::picturesBeginning(std::span<const std::string_view> beginnings) const {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+    const std::string name = entry.path().filename();
+    const auto begins = [&](std::string_view beginning) { return name.starts_with(beginning); };
+    if (name.ends_with(".png") && std::ranges::any_of(beginnings, begins)) names.push_back(name);
+  }
+  return names;
 }
 
 std::shared_ptr<Texture> Assets::text(std::string_view font, float fontSize, const std::string& text, float wrapWidth) {

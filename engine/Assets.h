@@ -21,6 +21,8 @@ class Assets {
   // A property list whose root is a dictionary; an empty one on failure.
   const Property& dictionary(std::string_view name);
 
+  std::vector<std::string> picturesBeginning(std::span<const std::string_view> beginnings) const;
+
   void reportMissing(std::string_view name, std::string_view reason);
   const std::set<std::string>& missing() const { return missing_; }
 

@@ -7,6 +7,7 @@
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/TextTable.h"
 #include "Classes/shell/TransitionRoundFade.h"
+#include "Classes/toolkit/Preloader.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ struct Visit {
   int firstListed, customers;
 };
 constexpr std::array kFirstVisits{Visit{0, 2}, Visit{2, 2}, Visit{4, 3}, Visit{7, 3}};
+
+// The figures, the room and the stations, by the beginnings of their names.
+constexpr auto kHeaviestPictures = std::to_array<std::string_view>(
+    {"Boy_1", "fat_boy", "Girl_", "level_Background", "level_Road", "level_boardview", "level_cake", "level_Cake",
+     "level_candy", "level_fire", "level_setview", "level_toy", "level_trolly", "level_vegetable", "level_weight"});
 
 int storedNumber(std::string_view list, int index) { return settings().getInt(numbered(list, index, "")); }
 
@@ -60,6 +66,7 @@ void LevelScreen::init() {
 
 void LevelScreen::createLoadingScreen() {
   loadingLayer = add<LoadingArt>();
+  loadingLayer->add<Preloader>(kHeaviestPictures)->run(sequence(delay(LoadingArt::kFillSeconds), hide()));
   loadingLayer->fill();
   scheduleOnce(&LevelScreen::Hide_LoadingScreen, LoadingArt::kFillSeconds);
 }

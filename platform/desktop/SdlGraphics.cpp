@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Director.h"
 
 namespace desktop {
@@ -13,7 +17,7 @@ namespace {
 using namespace engine;
 
 constexpr float kTextDensity = 2;  // pixels to a design unit
-// Beyond this, the pictures that have gone longest undrawn leave the graphics card.
+// Beyond this, the pictures that have gone longest undrawn leave the graphics card. The floor just fits.
 constexpr std::size_t kTextureBudget = 36 << 20;
 constexpr Rect kScreen{0, 0, kWindow.width, kWindow.height};
 
@@ -43,7 +47,15 @@ SDL_Color premultiplied(Colour colour, std::uint8_t opacity) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(Size windowSize, WindowMode mode) : windowSize_(windowSize), mode_(mode) { TTF_Init(); }
+SdlGraphics::SdlGraphics(Size windowSize, WindowMode mode) : windowSize_(windowSize), mode_(mode) {
+  TTF_Init();
+#ifdef __GLIBC__
+  // Pictures come and go in all sizes. Left on the heap, the gaps between them grow as large as they are.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  // A software GL driver frees its work space after each frame, and would have to ask the system for it again.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
 
 SdlGraphics::~SdlGraphics() {
   for (const auto& entry : resident_) {
@@ -90,9 +102,9 @@ SDL_Window* SdlGraphics::window() {
 
 std::shared_ptr<Texture> SdlGraphics::picture(const std::filesystem::path& png, Size size) {
   return std::make_shared<SdlTexture>(size, [png] {
-    Bitmap bitmap = Bitmap::from(IMG_Load(png.c_str()));
-    if (bitmap.pixels.empty()) assets().reportMissing(png.filename().string(), IMG_GetError());
-    return bitmap;
+    const std::shared_ptr<SDL_Surface> image(IMG_Load(png.c_str()), SDL_FreeSurface);
+    if (!image) assets().reportMissing(png.filename().string(), IMG_GetError());
+    return image;
   });
 }
 
@@ -102,10 +114,12 @@ std::shared_ptr<Texture> SdlGraphics::text(const std::filesystem::path& fontFile
   TTF_Font*& font = fonts_[{fontFile, pixels}];
   if (!font && (font = TTF_OpenFont(fontFile.c_str(), pixels))) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (!font) return nullptr;
-  const Bitmap bitmap = Bitmap::from(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
-                                                                    static_cast<Uint32>(wrapWidth * kTextDensity)));
-  return std::make_shared<SdlTexture>(Size{bitmap.width / kTextDensity, bitmap.height / kTextDensity},
-                                      [bitmap] { return bitmap; });
+  const std::shared_ptr<SDL_Surface> image(
+      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                     static_cast<Uint32>(wrapWidth * kTextDensity)),
+      SDL_FreeSurface);
+  return std::make_shared<SdlTexture>(image ? Size{image->w / kTextDensity, image->h / kTextDensity} : Size{},
+                                      [image] { return image; });
 }
 
 std::shared_ptr<Texture> SdlGraphics::surface(Size size) {
@@ -117,7 +131,8 @@ std::shared_ptr<Texture> SdlGraphics::surface(Size size) {
 SdlTexture& SdlGraphics::loaded(const std::shared_ptr<Texture>& texture) {
   auto& own = static_cast<SdlTexture&>(*texture);
   if (!own.isLoaded()) {
-    own.load(renderer());
+    evict();
+    own.load(renderer(), scratch_);
     resident_.push_back(std::static_pointer_cast<SdlTexture>(texture));
   }
   own.lastDrawn = frame_;
@@ -195,10 +210,10 @@ void Patch::draw(SDL_Renderer* renderer) const {
 
 void SdlGraphics::drawScreen(std::span<const Quad> quads) {
   ++frame_;
+  for (const Quad& quad : quads) static_cast<SdlTexture&>(*quad.texture).lastDrawn = frame_;
   SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   for (const Patch& patch : patchesOf(quads)) patch.draw(renderer_);
-  evict();
 }
 
 void SdlGraphics::drawInto(Texture& surface, std::span<const Quad> quads) {

@@ -56,6 +56,7 @@ class SdlGraphics : public engine::Graphics {
   SDL_Renderer* renderer_ = nullptr;
   std::map<std::pair<std::filesystem::path, int>, TTF_Font*> fonts_;
   std::vector<std::weak_ptr<SdlTexture>> resident_;
+  std::vector<Bitmap::Pixel> scratch_;
   std::uint64_t frame_ = 0;
 };
 

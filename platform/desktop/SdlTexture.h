@@ -8,12 +8,13 @@ namespace desktop {
 
 class SdlTexture : public engine::Texture {
  public:
+  using Source = std::function<std::shared_ptr<SDL_Surface>()>;
+
   // Without a source it is a surface to draw into.
-  explicit SdlTexture(engine::Size designSize, std::function<Bitmap()> source = {})
-      : Texture(designSize), source_(std::move(source)) {}
+  explicit SdlTexture(engine::Size designSize, Source source = {}) : Texture(designSize), source_(std::move(source)) {}
   ~SdlTexture() override { unload(); }
 
-  void load(SDL_Renderer* renderer);
+  void load(SDL_Renderer* renderer, std::vector<Bitmap::Pixel>& scratch);
   void unload();
   bool isLoaded() const { return !levels_.empty(); }
   bool canReload() const { return static_cast<bool>(source_); }
@@ -32,7 +33,7 @@ class SdlTexture : public engine::Texture {
  private:
   void addLevel(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_TextureAccess access);
 
-  std::function<Bitmap()> source_;
+  Source source_;
   std::vector<SDL_Texture*> levels_;  // each half the size of the one before, for small figures without shimmer
   engine::Rect held_ = engine::kWholeTexture;
   float pixelArea_ = 0;

@@ -11,14 +11,14 @@ SOURCES = ("*.svg", "*.css", "pictures.tsv")
 
 # The default window is 1.25 times wider than the design space.
 NARROW = 0.8
-OPTIONS = {"narrow", "stretch", "flip", "bottom", "pad", "box", "class", "color", "opacity", "silhouette"}
+OPTIONS = {"narrow", "stretch", "flip", "bottom", "pad", "box", "class", "color", "opacity", "silhouette", "plain"}
 _HEADER_END = 33
 
 
 def _density(width, height):
-    """Pixels to a design unit. Small pictures are often enlarged; large ones must load quickly."""
-    area = width * height
-    return 2 if area <= 220 * 220 else 1.5 if area <= 600 * 600 else 1.25
+    """Pixels to a design unit, across and down. Small pictures are often enlarged; large ones must load quickly."""
+    side = (width * height) ** 0.5
+    return (1.875, 1.625) if side <= 220 else (1.5, 1.25) if side <= 480 else (1 / NARROW, 1)
 
 
 def _with_design_size(png, width, height):
@@ -55,8 +55,8 @@ def _svg(assets, sheet, name, width, height, options):
             '<feComposite operator="in" in2="SourceAlpha"/></filter>'
         )
         body = f'<g filter="url(#silhouette)">{body}</g>'
-    density = _density(width, height)
-    pixels = round(width * density), round(height * density)
+    across, down = _density(width, height)
+    pixels = (8, 8) if "plain" in options else (round(width * across), round(height * down))
     return drawings.document(assets, pixels, (0, 0, width, height), definitions, body)
 
 
