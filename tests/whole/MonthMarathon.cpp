@@ -36,7 +36,7 @@ TEST(AMonth, IsPlayedThroughEveryMiniGameWithNothingLeftOverFromDayToDay) {
     game.sounds = std::vector<std::string>();
     game.host.calls = std::vector<RecordingHost::Call>();
     nodes.push_back(game.scene().flattened().size());
-    heap.push_back(mallinfo2().uordblks);
+    heap.push_back(mallinfo2().uordblks + mallinfo2().hblkhd);  // a large block may lie on the heap or be mapped
   }
   EXPECT_EQ(won.size(), miniGames().size()) << testing::PrintToString(won);
 
