@@ -37,17 +37,6 @@ const std::array<ShopperKind, 4> kShoppers{{
 constexpr std::array kRests{"Idle_EB", "Idle", "Idle_EB"};
 
 const Clips kThinking{"Think1", "Think2", "Think3"};
-const Clips kGreeting{"Hi", "Idle"};
-const std::array<Clips, 10> kReceptionTurns{{{"Down", "Idle_EB"},
-                                             {"Left", "Idle"},
-                                             {"Right", "Idle_EB"},
-                                             {"Random", "Idle"},
-                                             {"Idle", "Idle_EB"},
-                                             {"Idle_EB", "Idle"},
-                                             {"Idle_EB", "Idle"},
-                                             kThinking,
-                                             kGreeting,
-                                             kGreeting}};
 
 // Plays the clips in turn, in place of all that the figure was playing, and returns how long they take.
 float play(Skeleton* figure, const Clips& clips) {
@@ -105,7 +94,9 @@ void Shopper::SadWalkCall() {
 
 void Shopper::SadWalk() { play(figure, stepsOf("Sad_Walk")); }
 
-void Receptionist::create(Node& floor) { figure = createSkeleton(&floor, "Girl_2", {299, 388}, {0.2f, 0.2f}, 6); }
+void Receptionist::create(Node& floor) {
+  figure = ShopGirl::create(floor, floor, ShopGirl::Idling::Steady, {299, 388}, {0.2f, 0.2f}, 6);
+}
 
 void Receptionist::ReceptionIdleAnimationCall() {
   figure->queueClip("Idle");
@@ -113,11 +104,5 @@ void Receptionist::ReceptionIdleAnimationCall() {
 }
 
 void Receptionist::ReceptionIdleAnimation() {
-  const Clips turn = randomOf(kReceptionTurns);
-  if (turn == kGreeting) {
-    play(figure, turn);
-    audio().play("Main Girl_Hi.mp3");
-  } else {
-    for (const std::string& clip : turn) figure->queueClip(clip);
-  }
+  randomBelow(5) == 0 ? figure->greet() : figure->append(figure->nextTurn());
 }

@@ -1,6 +1,7 @@
 // The floor's small figures and the clips that they play. Their timers are callbacks of the floor.
 #pragma once
 
+#include "Classes/minigame/ShopGirl.h"
 #include "Classes/toolkit/Toolkit.h"
 
 struct Route;
@@ -42,5 +43,5 @@ class Receptionist {
  private:
   void ReceptionIdleAnimation();
 
-  Skeleton* figure = nullptr;
+  ShopGirl* figure = nullptr;
 };

@@ -21,6 +21,8 @@ class ShopGirl : public Skeleton {
   // Her first turn is the greeting.
   void idleAfter(float seconds);
   void stopIdling();
+  // One of her idle turns, at random.
+  Clips nextTurn() const;
 
   // All four return the length of what they started. perform cuts off what she was doing; append waits for it.
   float perform(const Clips& clips);
@@ -33,7 +35,6 @@ class ShopGirl : public Skeleton {
  private:
   void IdleAnimationCall();
   void IdleAnimation();
-  Clips nextTurn() const;
 
   Node& scene_;
   const Idling idling_;
