@@ -13,13 +13,19 @@ struct TableGood {
   Picture* tableShadow;
   Picture* tableObject;
 
-  // Where it stands in the scene's layer, and on the screen.
-  Point place() const { return objectPos + tableObject->parent()->position(); }
-  Point onScreen() const { return tableObject->parent()->toScreen()(objectPos); }
+  // Where it and its outline stand in the scene's layer, in which the hints, bursts and dragged copies lie. A squeeze
+  // of that layer moves all of them alike.
+  Point place() const { return inSceneLayer(objectPos); }
+  Point outlinePlace() const { return inSceneLayer(tableShadow->position()); }
+  // Shown on the shelves, and touched where it is drawn.
+  bool isPressed(const Touch& touch) const { return tableObject->isVisible() && isTouched(tableObject, touch); }
   // The larger picture that is dragged.
   std::string copyFile() const;
   // Shows or hides the good together with its outline.
   void setOnTable(bool there) const;
+
+ private:
+  Point inSceneLayer(Point inKindLayer) const { return tableObject->parent()->toParent()(inKindLayer); }
 };
 
 class HouseholdTable {

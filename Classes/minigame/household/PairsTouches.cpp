@@ -19,9 +19,7 @@ void Phase_setview2::onTouchesBegan(const Touch& touch) {
 }
 
 bool Phase_setview2::pickGood(const Touch& touch) {
-  const auto good = std::ranges::find_if(table.goods, [&](const TableGood& each) {
-    return each.tableObject->isVisible() && isTouched(each.tableObject, touch);
-  });
+  const auto good = std::ranges::find_if(table.goods, [&](const TableGood& each) { return each.isPressed(touch); });
   if (good == table.goods.end() || !claim(background, kPickSeconds)) return false;
   if (selectedObject) putSelectedBack();
   hint_setview2->HideArrowHint();

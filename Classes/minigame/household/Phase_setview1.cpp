@@ -29,10 +29,6 @@ constexpr int kRestingCopyZ = 50;
 constexpr Point kAboveFinger{0, 70};
 constexpr Point kAboveOutline{0, 70};
 
-Point outlineOnScreen(const TableGood& good) {
-  return good.tableShadow->parent()->toScreen()(good.tableShadow->position());
-}
-
 }  // namespace
 
 Phase_setview1::Phase_setview1() : MiniGame(kFrame) {}
@@ -83,10 +79,8 @@ void Phase_setview1::randomShadowGenerate() {
 // Of goods that overlap, the last is picked. The background is the clock that holds picks back after a return.
 void Phase_setview1::onTouchesBegan(const Touch& touch) {
   if (!isBusy(background)) {
-    const Point touchPoint = toLocal(touch.location);
     for (const TableGood& good : table.goods) {
-      const Picture* object = good.tableObject;
-      if (object->isVisible() && object->screenBox().contains(touchPoint)) pickFromTable(good);
+      if (good.isPressed(touch)) pickFromTable(good);
     }
     for (const PanelGood& copy : panelGoods) {
       if (copy.panelObject->isVisible() && isTouched(copy.panelObject, touch)) pickFromPanel(copy);
@@ -105,7 +99,7 @@ void Phase_setview1::pickFromTable(const TableGood& good) {
 void Phase_setview1::pickFromPanel(const PanelGood& copy) {
   lookAtPick("Down", 1);
   TapSound();
-  hint_setview1->ShowArrowHint(copy.good->onScreen() + kAboveOutline, 0, 0.1f, Bob::Down);
+  hint_setview1->ShowArrowHint(copy.good->place() + kAboveOutline, 0, 0.1f, Bob::Down);
   pickedPanel = &copy;
 }
 
@@ -125,8 +119,7 @@ void Phase_setview1::dragPanelGood(const Touch& touch) {
   pickedPanel->panelShadow->setVisible(false);
   object->setZ(30);
   followFinger(object, touch, kAboveFinger);
-  // The squeeze puts this point up to 66 units beside the outline, which the copy's width makes up for.
-  if (object->box().contains(outlineOnScreen(*pickedPanel->good))) placePanelGood();
+  if (object->box().contains(pickedPanel->good->outlinePlace())) placePanelGood();
 }
 
 void Phase_setview1::placePanelGood() {
@@ -135,7 +128,7 @@ void Phase_setview1::placePanelGood() {
   audio().play("Put Sound.mp3");
   cheer();
   hint_setview1->HideArrowHint();
-  par_setview1->ResetParticle(Burst::ToolComplete, pickedPanel->good->onScreen(), 0.1f, true);
+  par_setview1->ResetParticle(Burst::ToolComplete, pickedPanel->good->place(), 0.1f, true);
   pickedPanel->panelObject->setVisible(false);
   pickedPanel->good->setOnTable(true);
   pickedPanel = nullptr;

@@ -59,6 +59,57 @@ TEST(Arranging, InEveryLayoutAGoodCountsOverItsOutlineAndUnderTheArrow) {
   EXPECT_EQ(layouts.size(), 8u);
 }
 
+// Where the squeezed layer shows things, the pick's arrow points and the placement's burst rises.
+TEST(Arranging, TheArrowPointsAtTheOutlineAsDrawnAndTheBurstRisesFromIt) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    Game game("Phase_setview1", seed);
+    game.wait(3.1);
+    for (const Node* good : goodsOnCounter()) {
+      SCOPED_TRACE(good->file());
+      const Node* outline = outlineFor(good);
+      game.down(centreOf(good));
+      game.wait(0.15);
+      const Rect arrow = seenNode("Common_ArrowIndication")->screenBox();
+      EXPECT_TRUE(outline->screenBox().contains({arrow.centre().x, arrow.y})) << "its tip";
+      game.move(centreOf(outline) + kBelow);
+      game.wait(0.15);
+      const Node* burst = anyNode("ToolCompleteParticle");
+      EXPECT_LT(distance(onScreenBeside(burst, burst->position()), centreOf(outline)), 3);
+      game.up();
+      game.wait(0.5);
+    }
+  }
+}
+
+// A copy counts while its drawing covers the middle of its outline, and not a little beside it.
+TEST(Arranging, ACopyCountsOnlyWhileDrawnOverItsOutline) {
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    Game game("Phase_setview1", seed);
+    game.wait(3.1);
+    int placed = 0;
+    for (const Node* good : goodsOnCounter()) {
+      SCOPED_TRACE(good->file());
+      const Point outline = centreOf(outlineFor(good));
+      game.down(centreOf(good));
+      const float halfWidth = good->screenBox().width / 2;
+      struct Beside {
+        float by;
+        bool counts;
+      };
+      for (const Beside beside : {Beside{-halfWidth - 3, false}, Beside{halfWidth + 3, false},
+                                  Beside{placed % 2 ? halfWidth - 3 : 3 - halfWidth, true}}) {
+        game.move(outline + Point{beside.by, 0} + kBelow);
+        EXPECT_EQ(game.timesPlayed("Put Sound.mp3"), placed + beside.counts) << beside.by;
+      }
+      game.up();
+      game.wait(0.5);
+      ++placed;
+    }
+  }
+}
+
 TEST(Arranging, PraiseIsSpacedAndTheBoardFollowsTheLastGood) {
   Game game("Phase_setview1");
   game.wait(3.1);
