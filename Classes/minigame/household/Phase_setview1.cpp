@@ -99,7 +99,7 @@ void Phase_setview1::pickFromTable(const TableGood& good) {
 void Phase_setview1::pickFromPanel(const PanelGood& copy) {
   lookAtPick("Down", 1);
   TapSound();
-  hint_setview1->ShowArrowHint(copy.good->place() + kAboveOutline, 0, 0.1f, Bob::Down);
+  hint_setview1->ShowArrowHint(copy.good->outlinePlace() + kAboveOutline, 0, 0.1f, Bob::Down);
   pickedPanel = &copy;
 }
 
@@ -128,7 +128,7 @@ void Phase_setview1::placePanelGood() {
   audio().play("Put Sound.mp3");
   cheer();
   hint_setview1->HideArrowHint();
-  par_setview1->ResetParticle(Burst::ToolComplete, pickedPanel->good->place(), 0.1f, true);
+  par_setview1->ResetParticle(Burst::ToolComplete, pickedPanel->good->outlinePlace(), 0.1f, true);
   pickedPanel->panelObject->setVisible(false);
   pickedPanel->good->setOnTable(true);
   pickedPanel = nullptr;

@@ -72,10 +72,11 @@ TEST(Arranging, TheArrowPointsAtTheOutlineAsDrawnAndTheBurstRisesFromIt) {
       game.wait(0.15);
       const Rect arrow = seenNode("Common_ArrowIndication")->screenBox();
       EXPECT_TRUE(outline->screenBox().contains({arrow.centre().x, arrow.y})) << "its tip";
+      EXPECT_NEAR(arrow.centre().x, centreOf(outline).x, 0.5);
       game.move(centreOf(outline) + kBelow);
       game.wait(0.15);
       const Node* burst = anyNode("ToolCompleteParticle");
-      EXPECT_LT(distance(onScreenBeside(burst, burst->position()), centreOf(outline)), 3);
+      EXPECT_LT(distance(onScreenBeside(burst, burst->position()), centreOf(outline)), 0.5);
       game.up();
       game.wait(0.5);
     }
