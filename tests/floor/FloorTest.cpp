@@ -300,6 +300,30 @@ TEST(Floor, OkBeforeTheSignHasRisenOpensTheShopAndKeepsTheSignDown) {
   EXPECT_EQ(waitingCustomers().size(), 2u);
 }
 
+// A tap over the candy counter, where the sign's OK will be, while the customer is still walking out.
+TEST(Floor, TheCloseSignsOkEndsTheDayOnlyOnceTheSignHasRisen) {
+  Floor floor;
+  floor.openShop();
+  ASSERT_TRUE(floor.waitUntil([] { return waitingCustomers().size() == 2; }, 15));
+  for (const Node* customer : waitingCustomers()) {
+    floor.openPopupOf(customer);
+    floor.tap(kPlay);
+    ASSERT_NE(floor.visitGame(), "");
+    floor.wait(0.3);
+  }
+  floor.wait(2);
+  floor.tap({540, 190});
+  EXPECT_EQ(floor.sceneName(), "LevelScreen");
+  const Node* ok = anyNode("level_openClose_Ok");
+  ASSERT_TRUE(floor.waitUntil([&] { return isSeen(ok); }, 7));
+  floor.tap(centreOf(ok));
+  EXPECT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
+  ASSERT_TRUE(floor.waitUntil([&] { return ok->parent()->scaleX() == 1; }, 1));
+  EXPECT_TRUE(floor.shows("Close"));
+  floor.tap(centreOf(ok));
+  EXPECT_EQ(floor.sceneName(), "SunMoonView");
+}
+
 TEST(Floor, TheBackButtonAndTheBackKeyLeadHomeAndTheKeyCancelsAPendingTask) {
   for (const bool byKey : {false, true}) {
     Floor floor;
