@@ -151,6 +151,78 @@ TEST(Floor, TheToolsHeadCleansAndTheHintThenPointsAtWhatIsLeft) {
   EXPECT_LT(distance(floor->watchDragHint().value().to, {429, 195}), 15);
 }
 
+// One day as a child meets it. Each leg starts when the child's part of it is over, or with the leg before it if it
+// has nothing to do, and ends when what it waits for is first seen.
+TEST(Floor, EachLegOfTheDayTakesItsTime) {
+  Floor floor;
+  floor.doChores();
+  const auto tapMarker = [&] { floor.tap(seenNode("level_levelopenindicationback")->position()); };
+  const auto serve = [&] {
+    EXPECT_TRUE(floor.waitUntil([] { return !waitingCustomers().empty(); }, 15));
+    floor.openPopupOf(waitingCustomers().front());
+    floor.tap(kPlay);
+  };
+  const auto leaveGame = [&] {
+    EXPECT_NE(floor.visitGame(), "");
+    floor.wait(0.3);
+  };
+  const auto hasSetOff = [] {
+    return std::ranges::any_of(allNodes("level_thinkingpopup"),
+                               [](const Node* bubble) { return bubble->parent()->position() != Shopper::kOutside; });
+  };
+  const auto scene = [](std::string name) { return [=] { return director().runningScene()->name() == name; }; };
+  const auto isPushed = [] { return director().depth() == 2; };
+  struct Leg {
+    std::string what;
+    std::function<void()> act;  // null: the leg starts with the one before
+    std::function<bool()> arrives;
+    double seconds;
+  };
+  const std::vector<Leg> legs{
+      {"tap on a task, to its loading overlay", tapMarker, [] { return seenNode("LoadingTrolley"); }, 0.5},
+      {"tap on a task, to its game", nullptr, isPushed, 2.5},
+      {"second return, to the Open sign",
+       [&] {
+         leaveGame();
+         tapMarker();
+         EXPECT_NE(floor.visitGame(), "");
+       },
+       [&] { return floor.shows("Open"); }, 5},
+      {"Open sign's OK, to the first customer setting off",
+       [&] {
+         floor.wait(0.3);
+         floor.tap(kOk);
+       },
+       hasSetOff, 1},
+      {"Play, to the customer's game", serve, isPushed, 2},
+      {"last customer's return, to the Close sign",
+       [&] {
+         leaveGame();
+         serve();
+         EXPECT_NE(floor.visitGame(), "");
+       },
+       [&] { return floor.shows("Close"); }, 8.1},
+      {"Close sign's OK, to the day change",
+       [&] {
+         floor.wait(0.3);
+         floor.tap(kOk);
+       },
+       scene("SunMoonView"), 0},
+      {"day change, to the next floor", nullptr, scene("LevelScreen"), 5.2},
+  };
+  double start = 0;
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.what);
+    if (leg.act) {
+      leg.act();
+      start = floor.now();
+    }
+    EXPECT_FALSE(leg.seconds > 0 && leg.arrives());
+    ASSERT_TRUE(floor.waitUntil(leg.arrives, leg.seconds + 2));
+    EXPECT_NEAR(floor.now() - start, leg.seconds, 0.05);
+  }
+}
+
 TEST(Floor, EachMarkerOpensItsGameAndTheSecondReturnRaisesOpen) {
   for (int day = 1; day <= 5; ++day) {
     SCOPED_TRACE(day);
