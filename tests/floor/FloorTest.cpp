@@ -166,11 +166,16 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
     EXPECT_NE(floor.visitGame(), "");
     floor.wait(0.3);
   };
+  const auto tapOkOnceRisen = [&] {
+    const Node* sign = anyNode("level_openClose_Ok")->parent();
+    EXPECT_TRUE(floor.waitUntil([=] { return sign->scaleX() == 1; }, 1));
+    floor.tap(kOk);
+  };
   const auto hasSetOff = [] {
     return std::ranges::any_of(allNodes("level_thinkingpopup"),
                                [](const Node* bubble) { return bubble->parent()->position() != Shopper::kOutside; });
   };
-  const auto scene = [](std::string name) { return [=] { return director().runningScene()->name() == name; }; };
+  const auto showing = [&](std::string name) { return [&floor, name] { return floor.sceneName() == name; }; };
   const auto isPushed = [] { return director().depth() == 2; };
   struct Leg {
     std::string what;
@@ -188,12 +193,7 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
          EXPECT_NE(floor.visitGame(), "");
        },
        [&] { return floor.shows("Open"); }, 5},
-      {"Open sign's OK, to the first customer setting off",
-       [&] {
-         floor.wait(0.3);
-         floor.tap(kOk);
-       },
-       hasSetOff, 1},
+      {"Open sign's OK, to the first customer setting off", tapOkOnceRisen, hasSetOff, 1},
       {"Play, to the customer's game", serve, isPushed, 2},
       {"last customer's return, to the Close sign",
        [&] {
@@ -202,13 +202,8 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
          EXPECT_NE(floor.visitGame(), "");
        },
        [&] { return floor.shows("Close"); }, 8.1},
-      {"Close sign's OK, to the day change",
-       [&] {
-         floor.wait(0.3);
-         floor.tap(kOk);
-       },
-       scene("SunMoonView"), 0},
-      {"day change, to the next floor", nullptr, scene("LevelScreen"), 5.2},
+      {"Close sign's OK, to the day change", tapOkOnceRisen, showing("SunMoonView"), 0},
+      {"day change, to the next floor", nullptr, showing("LevelScreen"), 5.2},
   };
   double start = 0;
   for (const Leg& leg : legs) {
