@@ -162,9 +162,14 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
     floor.openPopupOf(waitingCustomers().front());
     floor.tap(kPlay);
   };
-  const auto leaveGame = [&] {
-    EXPECT_NE(floor.visitGame(), "");
-    floor.wait(0.3);
+  // Leaves the game that is up, starts the next one and plays it through.
+  const auto thenPlay = [&](std::function<void()> startNext) {
+    return [&, startNext] {
+      EXPECT_NE(floor.visitGame(), "");
+      floor.wait(0.3);
+      startNext();
+      EXPECT_NE(floor.visitGame(), "");
+    };
   };
   const auto tapOkOnceRisen = [&] {
     const Node* sign = anyNode("level_openClose_Ok")->parent();
@@ -176,6 +181,7 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
                                [](const Node* bubble) { return bubble->parent()->position() != Shopper::kOutside; });
   };
   const auto showing = [&](std::string name) { return [&floor, name] { return floor.sceneName() == name; }; };
+  const auto signShows = [&](std::string text) { return [&floor, text] { return floor.shows(text); }; };
   const auto isPushed = [] { return director().depth() == 2; };
   struct Leg {
     std::string what;
@@ -186,22 +192,10 @@ TEST(Floor, EachLegOfTheDayTakesItsTime) {
   const std::vector<Leg> legs{
       {"tap on a task, to its loading overlay", tapMarker, [] { return seenNode("LoadingTrolley"); }, 0.5},
       {"tap on a task, to its game", nullptr, isPushed, 2.5},
-      {"second return, to the Open sign",
-       [&] {
-         leaveGame();
-         tapMarker();
-         EXPECT_NE(floor.visitGame(), "");
-       },
-       [&] { return floor.shows("Open"); }, 5},
+      {"second return, to the Open sign", thenPlay(tapMarker), signShows("Open"), 5},
       {"Open sign's OK, to the first customer setting off", tapOkOnceRisen, hasSetOff, 1},
       {"Play, to the customer's game", serve, isPushed, 2},
-      {"last customer's return, to the Close sign",
-       [&] {
-         leaveGame();
-         serve();
-         EXPECT_NE(floor.visitGame(), "");
-       },
-       [&] { return floor.shows("Close"); }, 8.1},
+      {"last customer's return, to the Close sign", thenPlay(serve), signShows("Close"), 8.1},
       {"Close sign's OK, to the day change", tapOkOnceRisen, showing("SunMoonView"), 0},
       {"day change, to the next floor", nullptr, showing("LevelScreen"), 5.2},
   };
