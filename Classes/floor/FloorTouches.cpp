@@ -39,11 +39,15 @@ void LevelScreen::onTouchesEnded(const Touch& touch) {
   dragMode = Drag::None;
 }
 
+// The OK answers where it stands once the sign has risen. An early OK opens the shop and keeps its sign down; the day
+// ends only through a sign that the child has seen, so until then the Close sign's OK does nothing.
 void LevelScreen::touchSign(const Touch& touch) {
   if (!signOkButton->box().contains(toLocal(touch.location))) return;
+  const bool hasRisen = !isBusy(signLayer);
+  if (!signSaysOpen && !hasRisen) return;
   Tap_Sound();
   if (!signSaysOpen) return director().replace(createScene<SunMoonView>());
-  signLayer->stopActions();  // it may not have risen yet
+  signLayer->stopActions();
   signLayer->run(scaleTo(0.2f, 0));
   isSignOpen = false;
   scheduleOnce(&LevelScreen::characterEntry, 1);

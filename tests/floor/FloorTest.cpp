@@ -151,6 +151,67 @@ TEST(Floor, TheToolsHeadCleansAndTheHintThenPointsAtWhatIsLeft) {
   EXPECT_LT(distance(floor->watchDragHint().value().to, {429, 195}), 15);
 }
 
+// One day as a child meets it. Each leg starts when the child's part of it is over, or with the leg before it if it
+// has nothing to do, and ends when what it waits for is first seen.
+TEST(Floor, EachLegOfTheDayTakesItsTime) {
+  Floor floor;
+  floor.doChores();
+  const auto tapMarker = [&] { floor.tap(seenNode("level_levelopenindicationback")->position()); };
+  const auto serve = [&] {
+    EXPECT_TRUE(floor.waitUntil([] { return !waitingCustomers().empty(); }, 15));
+    floor.openPopupOf(waitingCustomers().front());
+    floor.tap(kPlay);
+  };
+  // Leaves the game that is up, starts the next one and plays it through.
+  const auto thenPlay = [&](std::function<void()> startNext) {
+    return [&, startNext] {
+      EXPECT_NE(floor.visitGame(), "");
+      floor.wait(0.3);
+      startNext();
+      EXPECT_NE(floor.visitGame(), "");
+    };
+  };
+  const auto tapOkOnceRisen = [&] {
+    const Node* sign = anyNode("level_openClose_Ok")->parent();
+    EXPECT_TRUE(floor.waitUntil([=] { return sign->scaleX() == 1; }, 1));
+    floor.tap(kOk);
+  };
+  const auto hasSetOff = [] {
+    return std::ranges::any_of(allNodes("level_thinkingpopup"),
+                               [](const Node* bubble) { return bubble->parent()->position() != Shopper::kOutside; });
+  };
+  const auto showing = [&](std::string name) { return [&floor, name] { return floor.sceneName() == name; }; };
+  const auto signShows = [&](std::string text) { return [&floor, text] { return floor.shows(text); }; };
+  const auto isPushed = [] { return director().depth() == 2; };
+  struct Leg {
+    std::string what;
+    std::function<void()> act;  // null: the leg starts with the one before
+    std::function<bool()> arrives;
+    double seconds;
+  };
+  const std::vector<Leg> legs{
+      {"tap on a task, to its loading overlay", tapMarker, [] { return seenNode("LoadingTrolley"); }, 0.5},
+      {"tap on a task, to its game", nullptr, isPushed, 2.5},
+      {"second return, to the Open sign", thenPlay(tapMarker), signShows("Open"), 5},
+      {"Open sign's OK, to the first customer setting off", tapOkOnceRisen, hasSetOff, 1},
+      {"Play, to the customer's game", serve, isPushed, 2},
+      {"last customer's return, to the Close sign", thenPlay(serve), signShows("Close"), 8.1},
+      {"Close sign's OK, to the day change", tapOkOnceRisen, showing("SunMoonView"), 0},
+      {"day change, to the next floor", nullptr, showing("LevelScreen"), 5.2},
+  };
+  double start = 0;
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(leg.what);
+    if (leg.act) {
+      leg.act();
+      start = floor.now();
+    }
+    EXPECT_FALSE(leg.seconds > 0 && leg.arrives());
+    ASSERT_TRUE(floor.waitUntil(leg.arrives, leg.seconds + 2));
+    EXPECT_NEAR(floor.now() - start, leg.seconds, 0.05);
+  }
+}
+
 TEST(Floor, EachMarkerOpensItsGameAndTheSecondReturnRaisesOpen) {
   for (int day = 1; day <= 5; ++day) {
     SCOPED_TRACE(day);
@@ -298,6 +359,30 @@ TEST(Floor, OkBeforeTheSignHasRisenOpensTheShopAndKeepsTheSignDown) {
   floor.wait(12);
   EXPECT_FALSE(floor.shows("Open"));
   EXPECT_EQ(waitingCustomers().size(), 2u);
+}
+
+// A tap over the candy counter, where the sign's OK will be, while the customer is still walking out.
+TEST(Floor, TheCloseSignsOkEndsTheDayOnlyOnceTheSignHasRisen) {
+  Floor floor;
+  floor.openShop();
+  ASSERT_TRUE(floor.waitUntil([] { return waitingCustomers().size() == 2; }, 15));
+  for (const Node* customer : waitingCustomers()) {
+    floor.openPopupOf(customer);
+    floor.tap(kPlay);
+    ASSERT_NE(floor.visitGame(), "");
+    floor.wait(0.3);
+  }
+  floor.wait(2);
+  floor.tap({540, 190});
+  EXPECT_EQ(floor.sceneName(), "LevelScreen");
+  const Node* ok = anyNode("level_openClose_Ok");
+  ASSERT_TRUE(floor.waitUntil([&] { return isSeen(ok); }, 7));
+  floor.tap(centreOf(ok));
+  EXPECT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
+  ASSERT_TRUE(floor.waitUntil([&] { return ok->parent()->scaleX() == 1; }, 1));
+  EXPECT_TRUE(floor.shows("Close"));
+  floor.tap(centreOf(ok));
+  EXPECT_EQ(floor.sceneName(), "SunMoonView");
 }
 
 TEST(Floor, TheBackButtonAndTheBackKeyLeadHomeAndTheKeyCancelsAPendingTask) {

@@ -30,6 +30,30 @@ TEST(Shell, LaunchesThroughTheSplashAndPlayWipesToTheFloor) {
   EXPECT_EQ(game.sceneName(), "LevelScreen");
 }
 
+// The home screen as a child meets it: deaf through its opening, and again for a while after the camera's picture.
+TEST(Shell, TheHomeScreenListensFromTheEndOfItsOpeningAndAgainSomeTimeAfterThePicture) {
+  Game game;
+  ASSERT_TRUE(game.waitUntil([&] { return game.sceneName() == "Mainscreen"; }, 1));
+  const double shown = game.now();
+  struct Moment {
+    double at;  // seconds after the home screen shows
+    std::string_view tapped;
+    std::string_view answer;
+    bool isHeard;
+  };
+  const std::array moments{
+      Moment{1.95, "boy.json", "boy_tap.mp3", false}, Moment{2.05, "boy.json", "boy_tap.mp3", true},
+      Moment{4, "Setting2.png", "Tap Button.mp3", true}, Moment{6.9, "Setting4.png", "Tap Button.mp3", false},
+      Moment{7.05, "Setting4.png", "Tap Button.mp3", true}};
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.at);
+    game.wait(shown + moment.at - game.now());
+    game.sounds.clear();
+    game.tap(centreOf(seenNode(moment.tapped)));
+    EXPECT_EQ(game.timesPlayed(moment.answer) > 0, moment.isHeard) << moment.tapped;
+  }
+}
+
 TEST(Shell, TheSwitchesRestBetweenTapsAndOutlastTheHomeScreen) {
   Game game("Mainscreen");
   game.wait(3.5);
@@ -102,6 +126,44 @@ TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
   game.wait(0.1);
   EXPECT_FALSE(anyNode("PopUp_Box.png") || anyNode("boy.json"));
   EXPECT_EQ(settings().getInt("MyMultiLanguageID"), 13);
+}
+
+TEST(Shell, OnlyPhoneShapedScreensGetTheWiderLanguagePopup) {
+  const auto popupWidth = [](Size window) {
+    Game game({.window = window});
+    game.wait(3);
+    game.tap(kLanguageButton);
+    return seenNode("Complete_PopupBg.png")->screenBox().width;
+  };
+  const float usual = popupWidth({1280, 768});
+  const std::array<std::pair<Size, bool>, 7> screens{{{{568, 320}, true},
+                                                      {{1136, 640}, true},
+                                                      {{1334, 750}, true},
+                                                      {{2208, 1242}, true},
+                                                      {{320, 568}, false},
+                                                      {{1024, 768}, false},
+                                                      {{2048, 1536}, false}}};
+  for (const auto& [window, isPhoneShaped] : screens) {
+    EXPECT_EQ(popupWidth(window) > usual, isPhoneShaped) << window.width << " x " << window.height;
+  }
+}
+
+// What the device is told.
+struct PausableSound : SoundDevice {
+  void setEffectsPaused(bool paused) override { effectsPaused = paused; }
+  void setMusicPaused(bool paused) override { musicPaused = paused; }
+  bool effectsPaused = false;
+  bool musicPaused = false;
+};
+
+TEST(Shell, TheBackgroundPausesTheMusicAndTheEffectsAndTheForegroundResumesThem) {
+  PausableSound sound;
+  Game game({.sound = &sound});
+  game.wait(1.5);
+  for (const bool isAway : {true, false}) {
+    isAway ? game.app().applicationDidEnterBackground() : game.app().applicationWillEnterForeground();
+    EXPECT_EQ((std::pair{sound.musicPaused, sound.effectsPaused}), (std::pair{isAway, isAway}));
+  }
 }
 
 TEST(Shell, TheFirstRunsShufflesAreStoredOnceAndTheirFlagLast) {

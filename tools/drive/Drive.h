@@ -40,7 +40,8 @@ struct Launch {
   std::filesystem::path data;  // empty: a fresh temporary folder
   std::filesystem::path assets;
   engine::Size window{1280, 768};
-  engine::Host* host = nullptr;  // null: the recording one
+  engine::Host* host = nullptr;          // null: the recording one
+  engine::SoundDevice* sound = nullptr;  // null: silence
   // Runs once the director exists, before the game launches.
   std::function<void()> beforeLaunch;
 };
