@@ -1,4 +1,5 @@
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ TEST(CandyArranging, FollowingTheArrowPlacesACandyEveryTime) {
     EXPECT_TRUE(game.waitUntil(isBoardUp, 3.2));
     EXPECT_EQ(game.timesPlayed("particle 1.mp3"), 25);
     EXPECT_EQ(game.timesPlayed("Thank You For the help.mp3"), 1);
+  }
+}
+
+TEST(CandyArranging, WhenAllAreHomeNoCandyReachesOverASignBelowIt) {
+  Game game(kArranging);
+  ASSERT_TRUE(solve(game));
+  for (const Node* sign : seenNodes("candyview1_plate_candy")) {
+    const Ink signInk(*sign);
+    for (const Node* candy : seenNodes("candyview1_")) {
+      if (candy->file().starts_with("candyview1_plate") || candy->position().y < sign->position().y) continue;
+      SCOPED_TRACE(testing::Message() << candy->file() << " at " << candy->position().x << ", " << candy->position().y);
+      EXPECT_FALSE(Ink(*candy).anyIn(sign->screenBox(), [&](Point p) { return signInk.at(p); }));
+    }
   }
 }
 

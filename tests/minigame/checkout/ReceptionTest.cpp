@@ -1,4 +1,6 @@
+#include "engine/Label.h"
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ void scanGoods(Game& game, int count) {
 void reachPayment(Game& game) {
   scanGoods(game, 10);
   game.wait(1.5);
+}
+
+const engine::Label* priceDisplay() {
+  for (const Node* node : director().runningScene()->flattened()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(node); label && isSeen(label)) return label;
+  }
+  return nullptr;
 }
 
 TEST(Reception, DoingWhatTheHintsShowWinsTheGame) {
@@ -97,6 +106,20 @@ TEST(Reception, MoneyInTheWrongPlaceFliesBackToTheHand) {
   EXPECT_EQ(coin->position(), home);
   EXPECT_TRUE(isTappable(coin));
   EXPECT_EQ(game.timesPlayed("Coin Put in Drawer.mp3"), 0);
+}
+
+TEST(Reception, ThePrintedBillAndTheBackButtonLeaveTheTotalInView) {
+  Game game("Reception_View");
+  while (game.timesPlayed("Drawer open.mp3") == 0 || seenNode("RV_BigMoney")) ASSERT_TRUE(game.followDragHint());
+  game.wait(1.5);
+  const Node* bill = seenNode("Rv_Bill");
+  ASSERT_TRUE(bill);
+  EXPECT_EQ(bill->scaleY(), 1);
+  ASSERT_TRUE(priceDisplay());
+  EXPECT_FALSE(Ink(*bill).anyIn(priceDisplay()->screenBox()));
+  const Node* back = seenNode("levelback");
+  const Ink face(*back);
+  EXPECT_FALSE(Ink(*seenNode("Rv_MachineOpen_")).anyIn(back->screenBox(), [&](Point p) { return face.at(p); }));
 }
 
 TEST(Reception, TheBoardPutsAnOpenQuitPopupAway) {

@@ -1,4 +1,5 @@
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ TEST(ToyOrder, TheArrowLeadsToOneToyFromEachShelf) {
     EXPECT_TRUE(game.waitUntil(isBoardUp, 0.2));
     EXPECT_EQ(game.timesPlayed("put the toys into box.mp3"), 1);
     EXPECT_EQ(game.timesPlayed("Box Close.mp3"), 3);
+  }
+}
+
+// Both games of the toy corner point at the top shelf from just under the window's top edge.
+TEST(ToyCorner, AnArrowOverTheTopShelfIsWhollyOnTheScreen) {
+  for (const std::string_view scene : {"ToyView1", "phase_toyview2"}) {
+    int overTheTopShelf = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << scene << " " << seed);
+      Game game(scene, seed);
+      ASSERT_TRUE(game.waitUntil(arrow, 6));
+      if (arrow()->position().y > 700) ++overTheTopShelf;
+      EXPECT_FALSE(Ink(*arrow()).anyIn({0, kWindow.height, kWindow.width, 100}));
+    }
+    EXPECT_GT(overTheTopShelf, 0) << scene;
   }
 }
 
