@@ -17,7 +17,8 @@ class Settings {
   static constexpr std::string_view kFileName = "settings.json";
 
   // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
-  // store starts empty; so it does too for a file that cannot be read, which is then left as it is and never written.
+  // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
+  // only while the game runs.
   explicit Settings(const std::filesystem::path& folder);
 
   // An absent key, or one of another type, reads as false, 0 or empty.

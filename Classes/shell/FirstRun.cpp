@@ -23,7 +23,7 @@ Stored<Point> storedPlaces() {
   return places;
 }
 
-Stored<int> storedNumbers(std::string_view stem, int count) {
+Stored<int> storedNumbers(std::string_view stem, std::ptrdiff_t count) {
   Stored<int> numbers;
   for (int i = 0; i < count; ++i) numbers.push_back(settings().find<int>(numbered(stem, i, "")));
   return numbers;
@@ -37,10 +37,10 @@ bool holdsEachOnce(const Stored<Value>& stored, const std::array<Value, count>& 
 // The keys of the first list that is not sound, or nothing.
 std::string_view unsoundList() {
   if (!holdsEachOnce(storedPlaces(), kTaskPlaces)) return "IndiViewList_X_ and IndiViewList_Y_";
-  if (!holdsEachOnce(storedNumbers("IndiViewListNumber_", kPlaceNumbers.size()), kPlaceNumbers)) {
+  if (!holdsEachOnce(storedNumbers("IndiViewListNumber_", std::ssize(kPlaceNumbers)), kPlaceNumbers)) {
     return "IndiViewListNumber_";
   }
-  if (!holdsEachOnce(storedNumbers("MainViewListNumber_", kWishes.size()), kWishes)) return "MainViewListNumber_";
+  if (!holdsEachOnce(storedNumbers("MainViewListNumber_", std::ssize(kWishes)), kWishes)) return "MainViewListNumber_";
   return {};
 }
 
