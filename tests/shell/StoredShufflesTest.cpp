@@ -33,6 +33,11 @@ Edit copied(const std::vector<std::string>& keys, std::string_view from, std::st
   return {keys.front() + std::string(from) + " repeated in " + keys.front() + std::string(to), change, true};
 }
 
+// As the floor reads it, a whole number is the same place.
+Edit asWholeNumber(const std::string& key) {
+  return {key + " as a whole number", [=](json& file) { file[key] = file[key].get<int>(); }, false};
+}
+
 std::vector<int> sortedNumbers(const json& file, std::string_view stem, int count) {
   std::vector<int> numbers;
   for (int i = 0; i < count; ++i) numbers.push_back(file.at(numbered(stem, i, "")).get<int>());
@@ -89,6 +94,7 @@ TEST(StoredShuffles, OutOfPlaceAreMadeAgainSoThatTheFirstDaysEndThroughTheCloseS
       set("IndiViewList_Y_6", 0.5),
       copied({"IndiViewList_X_", "IndiViewList_Y_"}, "1", "0"),
       copied({"IndiViewListNumber_"}, "3", "2"),
+      asWholeNumber("IndiViewList_X_4"),
       set("Day_Count", -5, false),
       set("Day_Count", 0, false),
   };
