@@ -1,8 +1,11 @@
 #include "engine/Settings.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+constexpr std::string_view kDraftMark = ".new";
 
 std::optional<Settings::Value> valueOf(const json& entry) {
   if (entry.is_boolean()) return entry.get<bool>();
@@ -33,16 +38,49 @@ bool writeDurably(const fs::path& file, const std::string& text) {
   return std::fclose(stream) == 0 && written;
 }
 
+// The process that writes a draft of that name, if it is one.
+std::optional<pid_t> writerOfDraft(std::string_view name, std::string_view draftStem) {
+  if (!name.starts_with(draftStem)) return std::nullopt;
+  pid_t writer = 0;
+  const auto [end, failure] = std::from_chars(name.data() + draftStem.size(), name.data() + name.size(), writer);
+  if (failure != std::errc() || end != name.data() + name.size() || writer <= 0) return std::nullopt;
+  return writer;
+}
+
+// One that runs under another user counts as running too.
+bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
+
 }  // namespace
 
 Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   std::error_code ignored;  // a folder that cannot be made shows at the first flush
   fs::create_directories(folder, ignored);
-  if (fs::exists(file_, ignored) && !load()) setAside();
+  removeStaleDrafts();
+  if (!fs::exists(file_, ignored)) return;
+  const auto text = readFile(file_);
+  unreadable_ = !text;
+  if (unreadable_) {
+    log("settings", "cannot read " + file_.string() + "; playing on without saving over it");
+  } else if (!load(*text)) {
+    setAside();
+  }
 }
 
-bool Settings::load() {
-  const json object = json::parse(readFile(file_).value_or(""), nullptr, false);
+// A kill in the midst of a flush leaves its draft behind, and no process runs under the draft's number any more.
+void Settings::removeStaleDrafts() const {
+  const std::string draftStem = file_.filename().string() + std::string(kDraftMark);
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (auto entry = fs::directory_iterator(file_.parent_path(), error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const auto writer = writerOfDraft(entry->path().filename().string(), draftStem);
+    if (writer && !isRunning(*writer)) stale.push_back(entry->path());
+  }
+  for (const fs::path& draft : stale) fs::remove(draft, error);
+}
+
+bool Settings::load(const std::string& text) {
+  const json object = json::parse(text, nullptr, false);
   if (!object.is_object()) return false;
   for (const auto& [key, entry] : object.items()) {
     const auto value = valueOf(entry);
@@ -69,7 +107,7 @@ std::string Settings::toJson() const {
 
 bool Settings::flush() const {
   // Named by process, so that two copies of the game never write into one file.
-  const fs::path draft = file_.string() + ".new" + std::to_string(getpid());
+  const fs::path draft = file_.string() + std::string(kDraftMark) + std::to_string(getpid());
   if (writeDurably(draft, toJson()) && std::rename(draft.c_str(), file_.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
@@ -79,6 +117,7 @@ void Settings::store(const std::string& key, Value value) {
   const auto known = values_.find(key);
   if (known != values_.end() && known->second == value && !failing_) return;
   values_[key] = std::move(value);
+  if (unreadable_) return;
   const bool flushed = flush();
   if (!flushed && !failing_) log("settings", "cannot write " + file_.string() + "; progress will not be kept");
   failing_ = !flushed;

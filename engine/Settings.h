@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace engine {
@@ -14,14 +16,27 @@ class Settings {
   using Value = std::variant<bool, int, float, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
 
-  // A damaged file is set aside under another name, and the store starts empty.
+  // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
+  // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
+  // only while the game runs.
   explicit Settings(const std::filesystem::path& folder);
 
   // An absent key, or one of another type, reads as false, 0 or empty.
-  bool getBool(const std::string& key) const { return get<bool>(key); }
-  int getInt(const std::string& key) const { return get<int>(key); }
-  float getFloat(const std::string& key) const { return get<float>(key) + static_cast<float>(get<int>(key)); }
-  std::string getString(const std::string& key) const { return get<std::string>(key); }
+  bool getBool(const std::string& key) const { return find<bool>(key).value_or(false); }
+  int getInt(const std::string& key) const { return find<int>(key).value_or(0); }
+  float getFloat(const std::string& key) const { return find<float>(key).value_or(0); }
+  std::string getString(const std::string& key) const { return find<std::string>(key).value_or(""); }
+  // Nothing where the key is absent or of another type. A whole number is also a float.
+  template <class Type>
+  std::optional<Type> find(const std::string& key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    if (const Type* value = std::get_if<Type>(&found->second)) return *value;
+    if constexpr (std::is_same_v<Type, float>) {
+      if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    }
+    return std::nullopt;
+  }
   // Writes and flushes. Killed at any moment, the file holds the old settings or the new.
   void store(const std::string& key, Value value);
   std::string toJson() const;
@@ -30,19 +45,15 @@ class Settings {
   std::function<void(const std::string& key)> onStored;
 
  private:
-  template <class Type>
-  Type get(const std::string& key) const {
-    const auto found = values_.find(key);
-    const Type* value = found == values_.end() ? nullptr : std::get_if<Type>(&found->second);
-    return value ? *value : Type{};
-  }
-  bool load();
+  void removeStaleDrafts() const;
+  bool load(const std::string& text);
   void setAside();
   bool flush() const;
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool failing_ = false;
+  bool unreadable_ = false;
 };
 
 }  // namespace engine

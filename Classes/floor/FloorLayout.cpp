@@ -81,7 +81,7 @@ void LevelScreen::createStoreFrame() {
 
 void LevelScreen::createCalendar() {
   dayNumber = settings().getInt("Day_Count");
-  if (dayNumber > kLastDay) dayNumber = 1;
+  if (dayNumber < 1 || dayNumber > kLastDay) dayNumber = 1;
   settings().store("Day_Count", dayNumber);
   Picture* calendarPicture = createSprite(this, "level_Calender.png", {810, 712}, kFittingZ);
   auto* dayLabel = calendarPicture->addAt<Label>(5, std::to_string(dayNumber), "Ebrima", 30);

@@ -8,5 +8,8 @@
 constexpr std::array<engine::Point, 9> kTaskPlaces{
     {{106, 361}, {273, 196}, {488, 284}, {562, 94}, {669, 459}, {715, 268}, {772, 416}, {871, 374}, {969, 357}}};
 
-// Once in an installation: shuffles and stores the order of the floor's task places and of its customers' wishes.
+// Whether the stored order of the task places, the stored numbers of the places and the stored order of the customers'
+// wishes each hold every one of their values once.
+bool firstRunShufflesAreSound();
+// Once in an installation, and again whenever what is stored is not sound: shuffles and stores those three orders.
 void storeFirstRunShuffles();

@@ -74,3 +74,8 @@ bool Game::followDragHint(double patience) {
   if (stroke) drag(stroke->from, stroke->to, 1);
   return stroke.has_value();
 }
+
+void reachTheFloor(Game& game) {
+  ASSERT_TRUE(solve(game));
+  ASSERT_TRUE(game.waitUntil([] { return anyNode("level_Background"); }, 10));
+}

@@ -42,3 +42,6 @@ class Game : public Drive {
 
   bool mayMissFiles = false;
 };
+
+// By touch, from the launch to a floor that is built.
+void reachTheFloor(Game& game);

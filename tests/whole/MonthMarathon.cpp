@@ -7,12 +7,6 @@
 
 namespace {
 
-// By touch, from the launch to a floor that is built.
-void reachTheFloor(Game& game) {
-  ASSERT_TRUE(solve(game));
-  ASSERT_TRUE(game.waitUntil([] { return anyNode("level_Background"); }, 10));
-}
-
 TEST(AMonth, IsPlayedThroughEveryMiniGameWithNothingLeftOverFromDayToDay) {
   constexpr int kDays = 32;
   Game game;

@@ -18,7 +18,7 @@ SceneClass screen() {
 // The floor reads what the home screen stores on the first run, and the driver may come to it without that screen.
 template <class SceneLayer>
 std::unique_ptr<Scene> createAfterFirstRun() {
-  if (settings().getFloat("IndiViewList_X_0") == 0) storeFirstRunShuffles();
+  if (!firstRunShufflesAreSound()) storeFirstRunShuffles();
   return createScene<SceneLayer>();
 }
 

@@ -1,0 +1,89 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/Game.h"
+#include "tests/support/LoggedLines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// Runs `play` in a process of its own, as an ordinary user where this one is root, so that permissions count. Gives
+// what `play` returns, or -1.
+int inAnOrdinaryProcess(const std::function<int()>& play) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(-1);
+    _exit(play());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Each file and folder under `folder`, with what a file holds.
+std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
+  std::map<fs::path, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    contents[fs::relative(entry.path(), folder)] = entry.is_directory() ? "a folder" : readFile(entry.path()).value();
+  }
+  return contents;
+}
+
+TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
+  const TemporaryFolder folder;
+  write(folder.path / Settings::kFileName, R"({"day": 3})");
+  const std::string draft = std::string(Settings::kFileName) + ".new";
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::array<std::pair<std::string, bool>, 4> besides{{
+      {draft + std::to_string(ended), false},
+      {draft + std::to_string(getppid()), true},  // another copy of the game, in the midst of its write
+      {draft + "er", true},
+      {"other.json.new" + std::to_string(ended), true},
+  }};
+  for (const auto& [name, kept] : besides) write(folder.path / name, R"({"day": 9})");
+
+  const Settings settings(folder.path);
+  EXPECT_EQ(settings.getInt("day"), 3);
+  for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
+}
+
+TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
+  constexpr std::string_view kSound = R"({"Day_Count": 7})";
+  for (const bool folderInPlace : {true, false}) {
+    SCOPED_TRACE(folderInPlace ? "a folder in the file's place" : "a file that may not be read");
+    const TemporaryFolder data;
+    fs::permissions(data.path, fs::perms::all);
+    const fs::path file = data.path / Settings::kFileName;
+    if (folderInPlace) {
+      fs::create_directory(file);
+      write(file / "inside", kSound);
+    } else {
+      write(file, kSound);
+    }
+    const auto before = contentsOf(data.path);
+    if (!folderInPlace) fs::permissions(file, fs::perms::none);
+
+    enum Fault { kReadSomething = 1, kForgot = 2, kNotOneLine = 4 };
+    const int faults = inAnOrdinaryProcess([&] {
+      const LoggedLines log;
+      Settings settings(data.path);
+      int found = settings.getInt("Day_Count") == 0 ? 0 : kReadSomething;
+      for (const int day : {1, 2}) settings.store("Day_Count", day);
+      if (settings.getInt("Day_Count") != 2) found |= kForgot;
+      if (log.lines.size() != 1 || !log.lines[0].starts_with("cannot read")) found |= kNotOneLine;
+      return found;
+    });
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(contentsOf(data.path), before);
+  }
+}
+
+}  // namespace
