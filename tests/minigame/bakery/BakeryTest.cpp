@@ -245,7 +245,8 @@ TEST_F(Bakery, EveryIcingStaysBelowTheChinOfEachCustomer) {
     reachThePanel();
     const auto* customer = [&]() -> const Skeleton* {
       for (const char* figure : figures)
-        if (const Node* node = seenNode(figure); node && met.insert(figure).second) return static_cast<const Skeleton*>(node);
+        if (const Node* node = seenNode(figure); node && met.insert(figure).second)
+          return static_cast<const Skeleton*>(node);
       return nullptr;
     }();
     if (!customer) continue;

@@ -25,7 +25,8 @@ std::vector<Point> boardScenery(std::string_view sceneClass, Size window) {
   EXPECT_TRUE(solve(game) && game.waitUntil(isBoardUp, 5)) << sceneClass;
   std::vector<Point> places;
   for (const Node* tree : allNodes("CompleteTree")) places.push_back(tree->screenBox().centre());
-  for (const Node* balloon : allNodes("CompleteBalloon")) places.push_back(onScreenBeside(balloon, balloon->position()));
+  for (const Node* balloon : allNodes("CompleteBalloon"))
+    places.push_back(onScreenBeside(balloon, balloon->position()));
   return places;
 }
 
