@@ -236,7 +236,7 @@ TEST_F(Bakery, AToppingChosenAfterTheFinishTravelsWithTheCakeUnderTheHand) {
   EXPECT_TRUE(game.waitUntil(isBoardUp, 0.4));
 }
 
-// The head turns about the chin, so an icing whose paint reaches the head's joint covers the customer's mouth.
+// The head turns about a joint at the chin: an icing whose paint reaches above it hides the customer's mouth.
 TEST_F(Bakery, EveryIcingStaysBelowTheChinOfEachCustomer) {
   const std::array figures{"Boy_1.json", "fat_boy.json", "Girl_1.json", "Girl_3.json"};
   std::set<std::string_view> met;
