@@ -75,6 +75,69 @@ TEST(Shell, TheTitleSpeaksAgainOnlyOnceItIsFree) {
   }
 }
 
+// A moment of the iris wipe: the first frame on which the iris has shrunk to the scale, or grown back to it.
+struct WipeMoment {
+  float scale;
+  bool closing;
+  enum Beneath { Nothing, Some, All } shows;
+};
+
+// A wipe between two scenes that are all one colour, shot at each moment.
+std::vector<Pixels> shotsOfAWipe(const TemporaryFolder& folder, Colour scenes, std::span<const WipeMoment> moments) {
+  Game game;
+  const auto fill = [&](Node& scene) { createSprite(&scene, "Loading_Bkg.png", kWindowCentre)->setColour(scenes); };
+  fill(game.emptyScene());
+  auto incoming = std::make_unique<Scene>("Next");
+  fill(*incoming);
+  director().replace(TransitionRoundFade::create(1, std::move(incoming)));
+  game.wait(kFrameSeconds);
+  const Node* iris = anyNode("KxTransitionRoundFade.png");
+  std::vector<Pixels> shots;
+  for (const WipeMoment& moment : moments) {
+    const auto reached = [&] {
+      return moment.closing ? iris->scaleX() <= moment.scale : iris->scaleX() >= moment.scale;
+    };
+    EXPECT_TRUE(game.waitUntil(reached, 1)) << moment.scale;
+    const auto file = folder.path / (std::to_string(scenes.red) + "-" + std::to_string(shots.size()) + ".png");
+    game.shot(file);
+    shots.emplace_back(file);
+  }
+  return shots;
+}
+
+// A pixel that differs between the two shows the scenes beneath.
+std::pair<int, int> showingOfAll(const Pixels& overBlack, const Pixels& overWhite) {
+  const desktop::Bitmap &black = overBlack.bitmap, &white = overWhite.bitmap;
+  EXPECT_EQ((std::pair{black.width, black.height}), (std::pair{white.width, white.height}));
+  int showing = 0;
+  for (int y = 0; y < black.height; ++y)
+    for (int x = 0; x < black.width; ++x) showing += black.row(y)[x] != white.row(y)[x];
+  return {showing, black.width * black.height};
+}
+
+TEST(Shell, TheIrisWipeCoversTheWholeWindowAtTheSwapAndClearsItAtEitherEnd) {
+  using enum WipeMoment::Beneath;
+  constexpr std::array kMoments{WipeMoment{16.5f, true, All}, WipeMoment{4, true, Some}, WipeMoment{1, true, Nothing},
+                                WipeMoment{4, false, Some}, WipeMoment{16.5f, false, All}};
+  const TemporaryFolder folder;
+  const std::vector<Pixels> overBlack = shotsOfAWipe(folder, kBlack, kMoments);
+  const std::vector<Pixels> overWhite = shotsOfAWipe(folder, {}, kMoments);
+  for (std::size_t at = 0; at < kMoments.size(); ++at) {
+    const auto [showing, all] = showingOfAll(overBlack[at], overWhite[at]);
+    switch (kMoments[at].shows) {
+      case Nothing:
+        EXPECT_EQ(showing, 0) << "at " << at;
+        break;
+      case Some:
+        EXPECT_TRUE(showing > 0 && showing < all) << "at " << at;
+        break;
+      case All:
+        EXPECT_EQ(showing, all) << "at " << at;
+        break;
+    }
+  }
+}
+
 TEST(Shell, ATapAsTheWipeHomeEndsFindsNoChildrenYet) {
   Game game;
   director().replace(TransitionRoundFade::create(1, createScene<Mainscreen>()));

@@ -11,12 +11,16 @@ constexpr FrameSettings kFrame{
     .hidesPromotion = true,
     .back = {.narrow = false},
     .boardDelay = 1.1f,
-    .popups = {.narrowButtons = false, .boardSpread = 132},
+    .popups = {.narrowButtons = false},
 };
 
+// The board's trees and balloons stand further out only to make up for the squeeze, as in the other squeezed games.
 FrameSettings frameForScreen() {
   FrameSettings frame = kFrame;
-  if (isIphone5) frame.squeeze = {FrameSettings::Squeezed::SceneLayer, 0.85f, 1.2f};
+  if (isIphone5) {
+    frame.squeeze = {FrameSettings::Squeezed::SceneLayer, 0.85f, 1.2f};
+    frame.popups.boardSpread = 132;
+  }
   return frame;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/Game.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -233,6 +234,31 @@ TEST_F(Bakery, AToppingChosenAfterTheFinishTravelsWithTheCakeUnderTheHand) {
   game.drag(at({288, 314}), at({590, 410}));
   EXPECT_FALSE(game.waitUntil(isBoardUp, 2.9));
   EXPECT_TRUE(game.waitUntil(isBoardUp, 0.4));
+}
+
+// The head turns about a joint at the chin: an icing whose paint reaches above it hides the customer's mouth.
+TEST_F(Bakery, EveryIcingStaysBelowTheChinOfEachCustomer) {
+  const std::array figures{"Boy_1.json", "fat_boy.json", "Girl_1.json", "Girl_3.json"};
+  std::set<std::string_view> met;
+  for (int visit = 0; visit < 40 && met.size() < figures.size(); ++visit) {
+    game.open("CupCakeVIew");
+    reachThePanel();
+    const auto* customer = [&]() -> const Skeleton* {
+      for (const char* figure : figures)
+        if (const Node* node = seenNode(figure); node && met.insert(figure).second)
+          return static_cast<const Skeleton*>(node);
+      return nullptr;
+    }();
+    if (!customer) continue;
+    const float chin = customer->toScreen()(customer->bone("head")->position).y;
+    const Rect cake = anyNode("cupcakeview_Cream_")->screenBox();
+    for (int icing = 1; icing <= 10; ++icing) {
+      const Pixels picture(std::string(PELMORA_ASSETS) + "/" + numbered("cupcakeview_Cream_", icing));
+      const float paintedTop = cake.top() - picture.bitmap.usedArea().y * cake.height / picture.bitmap.height;
+      EXPECT_LT(paintedTop, chin) << customer->file() << " behind icing " << icing;
+    }
+  }
+  EXPECT_EQ(met.size(), figures.size());
 }
 
 }  // namespace

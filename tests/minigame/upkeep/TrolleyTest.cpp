@@ -18,6 +18,34 @@ const Node* slotAt(std::string_view file, Point place) {
   return *std::ranges::find(nodes, place, &Node::position);
 }
 
+// Where the completion board's trees stand and its balloons are tied, on the screen, once the game is won.
+std::vector<Point> boardScenery(std::string_view sceneClass, Size window) {
+  Game game({.window = window});
+  game.open(sceneClass);
+  EXPECT_TRUE(solve(game) && game.waitUntil(isBoardUp, 5)) << sceneClass;
+  std::vector<Point> places;
+  for (const Node* tree : allNodes("CompleteTree")) places.push_back(tree->screenBox().centre());
+  for (const Node* balloon : allNodes("CompleteBalloon"))
+    places.push_back(onScreenBeside(balloon, balloon->position()));
+  return places;
+}
+
+// Its trees and balloons stand further out only where the trolley game squeezes its layer, as the squeezed games do.
+TEST(TrolleyBoard, StandsLikeAnUnsqueezedBoardUnlessItIsSqueezed) {
+  constexpr Size kWide{1280, 768}, kPhone{1136, 640};
+  for (const auto& [window, isSqueezed] : {std::pair{kWide, false}, {kPhone, true}}) {
+    const std::vector<Point> trolley = boardScenery("Phase_trollyView", window);
+    const std::vector<Point> plain = boardScenery("Reception_View", window);
+    ASSERT_EQ(trolley.size(), 4u);
+    ASSERT_EQ(plain.size(), trolley.size());
+    for (std::size_t i = 0; i < trolley.size(); ++i) {
+      const float outwards = std::abs(trolley[i].x - kWindowCentre.x) - std::abs(plain[i].x - kWindowCentre.x);
+      EXPECT_EQ(outwards > 0.5f, isSqueezed) << window.width << " wide, at " << i << ": " << outwards;
+      EXPECT_NEAR(trolley[i].y, plain[i].y, 0.5f);
+    }
+  }
+}
+
 class Trolleys : public testing::Test {
  protected:
   Trolleys() { game.wait(3.1); }

@@ -69,6 +69,17 @@ TEST_F(Warehouse, TheTruckUnloadsAndTheCarDrivesIn) {
   EXPECT_THAT(game.looping(), IsEmpty());
 }
 
+TEST_F(OpenWarehouse, TheCarIsWholeOnTheScreenWhereverItRests) {
+  for (const float way : {0.0f, kLeft, kRight}) {
+    if (way != 0) {
+      waitForInput();
+      driveFor(way, 4);
+    }
+    const Rect drawn = car->screenBox();
+    EXPECT_TRUE(drawn.x >= 0 && drawn.right() <= kWindow.width) << "after driving " << way << ", at " << carX();
+  }
+}
+
 TEST_F(Warehouse, AReversalDuringTheEntranceStopsTheHornAndAReactionEndsAHeldDrive) {
   game.wait(5.5);
   game.down({1020, 150});
