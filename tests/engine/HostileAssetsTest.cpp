@@ -259,7 +259,7 @@ std::string swollen(const std::string& skeleton) {
   return figure.dump();
 }
 
-// For each kind of file, the damages of the first row; the last is to leave it as it is.
+// The ways to damage a file: those that any kind can suffer, then those of its own kind. The last leaves it sound.
 std::vector<std::string> damagesOf(const fs::path& file, const std::string& sound) {
   const std::string extension = file.extension();
   std::vector<std::string> damages{"", sound.substr(0, sound.size() / 2), randomBytes(500, sound.size())};
