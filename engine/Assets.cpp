@@ -7,6 +7,15 @@
 #include "engine/Png.h"
 
 namespace engine {
+namespace {
+
+bool fitsInMemory(Size pixels) {
+  constexpr float kBytesAPixel = 4;
+  return std::max(pixels.width, pixels.height) <= Graphics::kLargestSide &&
+         pixels.width * pixels.height * kBytesAPixel <= Graphics::kPictureBudget;
+}
+
+}  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
   std::error_code error;
@@ -29,9 +38,16 @@ std::optional<std::string> Assets::read(std::string_view name) {
 
 std::shared_ptr<Texture> Assets::picture(std::string_view name) {
   if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
-  const auto size = designSizeOfPng(read(name).value_or(""));
-  if (!size) reportMissing(name, "not a sound PNG file");
-  return pictures_[std::string(name)] = size ? graphics_.picture(path(name), *size) : nullptr;
+  auto& picture = pictures_[std::string(name)];
+  const auto size = sizeOfPng(read(name).value_or(""));
+  if (!size) {
+    reportMissing(name, "not a sound PNG file");
+  } else if (!fitsInMemory(size->pixels)) {
+    reportMissing(name, "larger than a picture can be");
+  } else {
+    picture = graphics_.picture(path(name), size->design);
+  }
+  return picture;
 }
 
 std::vector<std::string> Assets::picturesBeginning(std::span<const std::string_view> beginnings) const {

@@ -44,6 +44,11 @@ struct Quad {
 
 class Graphics {
  public:
+  // A picture beyond these is refused before anything is allocated for it: a side in pixels, and the bytes of decoded
+  // pictures that a platform keeps at once.
+  static constexpr float kLargestSide = 4096;
+  static constexpr std::size_t kPictureBudget = 36 << 20;
+
   virtual ~Graphics() = default;
   virtual std::shared_ptr<Texture> picture(const std::filesystem::path& png, Size size) = 0;
   // White text, wrapped if `wrapWidth` is above 0. Null if the font cannot be read.

@@ -1,6 +1,7 @@
 #include "engine/Png.h"
 
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -33,21 +34,26 @@ std::uint32_t word(std::string_view bytes, std::size_t offset) {
   return value;
 }
 
+bool isAboveZero(Size size) {
+  return size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height);
+}
+
 }  // namespace
 
-std::optional<Size> designSizeOfPng(std::string_view bytes) {
+std::optional<PngSize> sizeOfPng(std::string_view bytes) {
   if (!bytes.starts_with(kSignature)) return std::nullopt;
   bytes.remove_prefix(kSignature.size());
-  Size size;
-  while (bytes.size() >= 3 * kWord && word(bytes, 0) <= bytes.size() - 3 * kWord) {
+  PngSize size;
+  // The header comes first and once: what a decoder would allocate is what is checked here.
+  for (bool first = true; bytes.size() >= 3 * kWord && word(bytes, 0) <= bytes.size() - 3 * kWord; first = false) {
     const std::string_view chunk = bytes.substr(kWord, kWord + word(bytes, 0));
-    if (crc(chunk) != word(bytes, kWord + chunk.size())) break;
-    if (chunk.starts_with("IHDR") && chunk.size() >= 3 * kWord) {
-      size = {static_cast<float>(word(chunk, kWord)), static_cast<float>(word(chunk, 2 * kWord))};
+    if (crc(chunk) != word(bytes, kWord + chunk.size()) || chunk.starts_with("IHDR") != first) break;
+    if (first && chunk.size() >= 3 * kWord) {
+      size.pixels = size.design = {static_cast<float>(word(chunk, kWord)), static_cast<float>(word(chunk, 2 * kWord))};
     } else if (chunk.starts_with(kSizeText)) {
-      std::istringstream(std::string(chunk.substr(kSizeText.size()))) >> size.width >> size.height;
-    } else if (chunk == "IEND" && size.width > 0 && size.height > 0) {
-      return size;
+      std::istringstream(std::string(chunk.substr(kSizeText.size()))) >> size.design.width >> size.design.height;
+    } else if (chunk == "IEND") {
+      return isAboveZero(size.pixels) && isAboveZero(size.design) ? std::optional(size) : std::nullopt;
     }
     bytes.remove_prefix(chunk.size() + 2 * kWord);
   }

@@ -7,8 +7,13 @@
 
 namespace engine {
 
-// Checks a PNG file's chunks without decoding it, and gives its size in design units: that of its "DesignSize" text,
-// or else its size in pixels. Nothing if the file is cut short or damaged.
-std::optional<Size> designSizeOfPng(std::string_view bytes);
+struct PngSize {
+  Size pixels;  // as its header says
+  Size design;  // that of its "DesignSize" text, or else its pixels
+};
+
+// Checks a PNG file's chunks without decoding it. Nothing if the file is cut short or damaged, or a size is not above
+// 0.
+std::optional<PngSize> sizeOfPng(std::string_view bytes);
 
 }  // namespace engine

@@ -17,8 +17,6 @@ namespace {
 using namespace engine;
 
 constexpr float kTextDensity = 2;  // pixels to a design unit
-// Beyond this, the pictures that have gone longest undrawn leave the graphics card. The floor just fits.
-constexpr std::size_t kTextureBudget = 36 << 20;
 constexpr Rect kScreen{0, 0, kWindow.width, kWindow.height};
 
 SDL_BlendMode blendMode(Blend blend) {
@@ -139,15 +137,16 @@ SdlTexture& SdlGraphics::loaded(const std::shared_ptr<Texture>& texture) {
   return own;
 }
 
+// Beyond the budget, the pictures that have gone longest undrawn leave the graphics card. The floor just fits.
 void SdlGraphics::evict() {
   std::erase_if(resident_, [](const auto& entry) { return entry.expired() || !entry.lock()->isLoaded(); });
   std::size_t total = 0;
   for (const auto& entry : resident_) total += entry.lock()->bytes();
-  if (total <= kTextureBudget) return;
+  if (total <= kPictureBudget) return;
   std::ranges::sort(resident_, {}, [](const auto& entry) { return entry.lock()->lastDrawn; });
   for (const auto& entry : resident_) {
     const auto texture = entry.lock();
-    if (total <= kTextureBudget || texture->lastDrawn == frame_) break;
+    if (total <= kPictureBudget || texture->lastDrawn == frame_) break;
     if (!texture->canReload()) continue;
     total -= texture->bytes();
     texture->unload();

@@ -62,7 +62,7 @@ TEST(BadFiles, DamagedSkeletonsParticlesAndPicturesNeverCrashTheirReaders) {
     EXPECT_EQ(figure->box().width == 0, figure->data().bones.empty());
     director().drawList();
     const std::string bytes = damaged(png, random);
-    EXPECT_EQ(designSizeOfPng(bytes).has_value(), bytes == png);
+    EXPECT_EQ(sizeOfPng(bytes).has_value(), bytes == png);
   }
   EXPECT_GT(refused, 50);
   EXPECT_LT(refused, 300);

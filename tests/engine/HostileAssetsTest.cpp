@@ -1,0 +1,317 @@
+// Files made to hurt their readers: a header that claims more than memory holds, nesting deeper than any stack, counts
+// and numbers beyond reason. Each is refused or read within bounds, and every scene opens over them.
+#include <zlib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Png.h"
+#include "tests/support/Game.h"
+#include "tools/drive/Scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::string repeated(std::string_view piece, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += piece;
+  return all;
+}
+
+std::string randomBytes(std::size_t count, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+std::string bigEndian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+std::string pngChunk(std::string_view type, std::string_view data) {
+  const std::string typed = std::string(type) + std::string(data);
+  const auto sum = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(sum));
+}
+
+std::string header(std::uint32_t width, std::uint32_t height) {
+  return pngChunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5));
+}
+
+// Sound chunks around pixel data that no decoder can read: only the header is checked before decoding.
+std::string png(const std::string& chunks) {
+  return "\x89PNG\r\n\x1a\n" + chunks + pngChunk("IDAT", randomBytes(64, 1)) + pngChunk("IEND", "");
+}
+
+std::string pngOfSize(std::uint32_t width, std::uint32_t height, const std::string& more = "") {
+  return png(header(width, height) + more);
+}
+
+std::string designSize(std::string_view text) {
+  return pngChunk("tEXt", "DesignSize" + std::string(1, '\0') + std::string(text));
+}
+
+struct PictureCase {
+  const char* what;
+  std::string bytes;
+  std::optional<PngSize> read;
+  bool usable;
+};
+
+TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
+  constexpr std::uint32_t kSide = 4096;
+  const auto sized = [](float width, float height) { return PngSize{{width, height}, {width, height}}; };
+  const std::string giant = pngOfSize(60000, 60000);
+  const std::vector<PictureCase> cases{
+      {"empty", "", {}, false},
+      {"random bytes", randomBytes(3000, 2), {}, false},
+      {"a signature and random bytes", "\x89PNG\r\n\x1a\n" + randomBytes(3000, 3), {}, false},
+      {"cut short", giant.substr(0, giant.size() - 5), {}, false},
+      {"a header of 60000 a side", giant, sized(60000, 60000), false},
+      {"a header of 16000 a side", pngOfSize(16000, 16000), sized(16000, 16000), false},
+      {"one side too long", pngOfSize(1, kSide + 1), sized(1, kSide + 1), false},
+      {"the longest side", pngOfSize(kSide, 1), sized(kSide, 1), true},
+      {"each side short, more bytes than the budget", pngOfSize(3100, 3100), sized(3100, 3100), false},
+      {"the budget's worth", pngOfSize(3000, 3000), sized(3000, 3000), true},
+      {"no pixels", pngOfSize(0, 16), {}, false},
+      {"a header that is not first", png(designSize("8 8") + header(8, 8)), {}, false},
+      {"a small header after a giant one", png(header(60000, 60000) + header(8, 8)), {}, false},
+      {"a design size", pngOfSize(8, 6, designSize("120 90")), PngSize{{8, 6}, {120, 90}}, true},
+      {"a design size of nothing", pngOfSize(8, 8, designSize("0 5")), {}, false},
+      {"a design size that is no number", pngOfSize(8, 8, designSize("nan nan")), {}, false},
+      {"a small design size on a giant", pngOfSize(60000, 60000, designSize("10 10")),
+       PngSize{{60000, 60000}, {10, 10}}, false},
+  };
+  const TemporaryFolder pack;
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  for (const auto& [what, bytes, read, usable] : cases) {
+    SCOPED_TRACE(what);
+    const auto size = sizeOfPng(bytes);
+    ASSERT_EQ(size.has_value(), read.has_value());
+    if (size) {
+      EXPECT_EQ(std::pair(size->pixels, size->design), std::pair(read->pixels, read->design));
+    }
+    const std::string name = std::string(what) + ".png";
+    write(pack.path / name, bytes);
+    const auto picture = assets().picture(name);
+    EXPECT_EQ(picture != nullptr, usable);
+    EXPECT_EQ(assets().missing().contains(name), !usable);
+  }
+}
+
+// A figure of two bones: the arm waves, and its region is cut from a picture of the baked assets.
+constexpr std::string_view kFigure = R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root", "y": 50}],
+  "slots": [{"name": "arm", "bone": "arm", "attachment": "arm"}],
+  "attachments": {"arm": {"width": 40, "height": 100}},
+  "clips": {"Wave": {"duration": 1, "bones": {"arm": {"rotate": [[0, 0], [0.5, 90], [1, 0]]}}}}})";
+constexpr std::string_view kAtlas = "White_Dot.png\n0 0 8 8 arm\n";
+
+std::string changed(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result(text);
+  return result.replace(result.find(from), from.size(), to);
+}
+
+// A thousand bones, each the child of the one before, each scaling a millionfold: the pose runs past any float.
+std::string chainOfGiants() {
+  nlohmann::json figure = nlohmann::json::parse(kFigure);
+  for (int i = 0; i < 1000; ++i) {
+    figure["bones"].push_back({{"name", numbered("giant", i, "")},
+                               {"parent", i ? numbered("giant", i - 1, "") : "arm"},
+                               {"scaleX", 1e6},
+                               {"scaleY", -1e6},
+                               {"rotation", 1e6}});
+    figure["slots"].push_back(
+        {{"name", numbered("giant", i, "")}, {"bone", numbered("giant", i, "")}, {"attachment", "arm"}});
+  }
+  return figure.dump();
+}
+
+struct FigureCase {
+  const char* what;
+  std::string json, atlas;
+  bool loads;
+};
+
+TEST(HostileAssets, ASkeletonOutOfAllReasonIsRefusedOrPosedWithoutHarm) {
+  const std::string figure(kFigure), atlas(kAtlas);
+  const std::string bones = R"([{"name": "root"}, {"name": "arm", "parent": "root", "y": 50}])";
+  const std::vector<FigureCase> cases{
+      {"sound", figure, atlas, true},
+      {"random bytes", randomBytes(3000, 4), atlas, false},
+      {"cut short", figure.substr(0, figure.size() / 2), atlas, false},
+      {"arrays nested 100000 deep", repeated("[", 100000), atlas, false},
+      {"objects nested 50000 deep", repeated(R"({"bones": )", 50000), atlas, false},
+      {"a count of bones for the bones", changed(figure, bones, "1000000000"), atlas, false},
+      {"a key a billion seconds in", changed(figure, "[1, 0]", "[1e9, 0]"), atlas, false},
+      {"keys out of order", changed(figure, "[0.5, 90]", "[5, 90]"), atlas, false},
+      {"a clip of no length", changed(figure, R"("duration": 1)", R"("duration": 0)"), atlas, false},
+      {"a child before its parent",
+       changed(figure, bones, R"([{"name": "arm", "parent": "root", "y": 50}, {"name": "root"}])"), atlas, false},
+      {"a chain of giants", chainOfGiants(), atlas, true},
+      {"an atlas of random bytes", figure, randomBytes(3000, 5), false},
+      {"an atlas of no regions", figure, "White_Dot.png\n", false},
+      {"an atlas of a giant picture", figure, changed(atlas, "White_Dot", "giant"), false},
+      {"an atlas of regions a billion wide", figure, "White_Dot.png\n-1e9 1e9 1e9 1e9 arm\n", true},
+      {"an atlas without the region", figure, "White_Dot.png\n0 0 8 8 leg\n", false},
+  };
+  const TemporaryFolder pack;
+  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
+  write(pack.path / "giant.png", pngOfSize(60000, 60000));
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const std::string json = numbered("figure", i, ".json"), atlasFile = numbered("figure", i, ".atlas");
+    write(pack.path / json, cases[i].json);
+    write(pack.path / atlasFile, cases[i].atlas);
+    Layer& layer = game.emptyScene();
+    auto* shown = layer.add<Skeleton>(SkeletonData::load(json, atlasFile));
+    EXPECT_EQ(shown->data().bones.empty(), !cases[i].loads);
+    EXPECT_EQ(assets().missing().contains(json) || assets().missing().contains(atlasFile), !cases[i].loads);
+    shown->setClip("Wave", true);
+    game.wait(0.7);
+    game.shot(pack.path / "shot.png");
+  }
+}
+
+TEST(HostileAssets, APropertyListNestedTooDeepOrBrokenIsRefusedOrReadToItsDepth) {
+  const std::string texture = "<key>texture</key><string>White_Dot.png</string>";
+  const auto plist = [](const std::string& within) { return "<plist><dict>" + within + "</dict></plist>"; };
+  const auto nested = [](std::string_view open, std::string_view close, int depth) {
+    return repeated(open, depth) + repeated(close, depth);
+  };
+  const struct {
+    const char* what;
+    std::string xml;
+    bool read;
+  } cases[] = {
+      {"broken", "<plist><dict>" + texture + "<key>", false},
+      {"unclosed and deep", "<plist>" + repeated("<dict>", 20000), false},
+      {"not a dictionary", "<plist><array>" + texture + "</array></plist>", false},
+      {"arrays nested 10000 deep", plist(texture + "<key>deep</key>" + nested("<array>", "</array>", 10000)), true},
+      {"dictionaries nested 100000 deep", plist(nested("<dict>", "</dict>", 100000) + texture), true},
+  };
+  const TemporaryFolder pack;
+  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  for (const auto& [what, xml, read] : cases) {
+    SCOPED_TRACE(what);
+    const std::string name = std::string(what) + ".plist";
+    write(pack.path / name, xml);
+    EXPECT_EQ(assets().dictionary(name)["texture"].text, read ? "White_Dot.png" : "");
+    EXPECT_EQ(assets().missing().contains(name), !read);
+  }
+}
+
+TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
+  const TemporaryFolder pack;
+  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
+  std::string xml = "<plist><dict><key>texture</key><string>White_Dot.png</string>";
+  for (const auto& [key, value] : {std::pair{"maxParticles", "1e9"},
+                                   {"rate", "1e30"},
+                                   {"life", "3e38"},
+                                   {"duration", "-1"},
+                                   {"startSize", "3e38"},
+                                   {"endSize", "-3e38"},
+                                   {"speed", "3e38"},
+                                   {"gravityY", "-3e38"},
+                                   {"spin", "3e38"},
+                                   {"x", "1e38"}}) {
+    xml += std::string("<key>") + key + "</key><real>" + value + "</real>";
+  }
+  write(pack.path / "boundless.plist", xml + "</dict></plist>");
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  Layer& layer = game.emptyScene();
+  layer.add<Particles>("boundless.plist");
+  game.wait(5);
+  const std::size_t shown = director().drawList().size();
+  EXPECT_GT(shown, 10u);
+  EXPECT_LT(shown, 5000u);
+  game.shot(pack.path / "shot.png");
+  EXPECT_FALSE(assets().missing().contains("boundless.plist"));
+}
+
+TEST(HostileAssets, ASoundThatIsNoMp3IsNeverPlayed) {
+  const TemporaryFolder pack;
+  write(pack.path / "empty.mp3", "");
+  write(pack.path / "header only.mp3", "ID3\x04");
+  write(pack.path / "random.mp3", randomBytes(5000, 6));
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  for (const char* name : {"empty.mp3", "header only.mp3", "random.mp3"}) audio().play(name, true);
+  audio().playMusic("empty.mp3");
+  EXPECT_THAT(assets().missing(), testing::IsSupersetOf({"empty.mp3", "header only.mp3", "random.mp3"}));
+  EXPECT_THAT(game.looping(), IsEmpty());
+}
+
+// A skeleton whose every bone scales a millionfold, so that a figure of a few joints is posed beyond any float.
+std::string swollen(const std::string& skeleton) {
+  nlohmann::json figure = nlohmann::json::parse(skeleton);
+  for (auto& bone : figure["bones"]) bone["scaleX"] = bone["scaleY"] = 1e6;
+  return figure.dump();
+}
+
+// The ways to damage a file: those that any kind can suffer, then those of its own kind. The last leaves it sound.
+std::vector<std::string> damagesOf(const fs::path& file, const std::string& sound) {
+  const std::string extension = file.extension();
+  std::vector<std::string> damages{"", sound.substr(0, sound.size() / 2), randomBytes(500, sound.size())};
+  if (extension == ".png") {
+    damages.insert(damages.end(), {pngOfSize(60000, 60000), pngOfSize(16000, 16000), pngOfSize(64, 64)});
+  } else if (extension == ".json") {
+    damages.insert(damages.end(), {repeated("[", 100000), R"({"bones": 1e9})", swollen(sound)});
+  } else if (extension == ".atlas") {
+    damages.push_back(sound.substr(0, sound.find('\n')) + "\n" + repeated("1e9 -1e9 1e9 1e9 head\n", 100));
+  } else if (extension == ".plist") {
+    damages.push_back(repeated("<plist><dict>", 10000));
+  }
+  damages.push_back(sound);
+  return damages;
+}
+
+bool isGiant(const std::string& bytes) {
+  const auto size = sizeOfPng(bytes);
+  return size && size->pixels.width > Graphics::kLargestSide;
+}
+
+TEST(HostileAssets, EverySceneOpensOverDamagedFilesAndDrawsNoGiant) {
+  const TemporaryFolder pack;
+  std::set<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) names.insert(entry.path().filename());
+  std::set<std::string> giants;
+  std::map<std::string, int> ofKind;
+  for (const fs::path& name : names) {
+    const std::string sound = readFile(fs::path(PELMORA_ASSETS) / name).value();
+    const auto damages = damagesOf(name, sound);
+    const std::string& bytes = damages[ofKind[name.extension()]++ % damages.size()];
+    if (isGiant(bytes)) giants.insert(name);
+    write(pack.path / name, bytes);
+  }
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  game.wait(3);
+  int giantsMet = 0;
+  for (const SceneClass& scene : sceneClasses()) {
+    SCOPED_TRACE(scene.name);
+    game.open(scene.name);
+    EXPECT_EQ(game.sceneName(), scene.name);
+    mash(game, 3);
+    for (const Node* node : allNodes("")) {
+      const std::string file(node->file());
+      if (!giants.contains(file)) continue;
+      ASSERT_TRUE(assets().missing().contains(file)) << file;
+      ++giantsMet;
+    }
+    game.shot(pack.path / "shot.png");
+  }
+  EXPECT_GT(giantsMet, 20);
+}
+
+}  // namespace
