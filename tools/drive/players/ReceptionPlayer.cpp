@@ -20,8 +20,9 @@ void scanGood(Drive& drive) {
 void sortMoney(Drive& drive, const Node* piece) {
   drive.down(centreOf(piece));
   drive.slide(centreOf(piece) + Point{0, 20}, 0.05);
-  const int value = seenNode("RV_BigMoney")->tag();
-  drive.slide(centreOf(anyNode(numbered("RV_SmallMoney", value))) + kBelowSlot, 0.5);
+  if (const Node* held = seenNode("RV_BigMoney")) {
+    drive.slide(centreOf(anyNode(numbered("RV_SmallMoney", held->tag()))) + kBelowSlot, 0.5);
+  }
   drive.up();
 }
 
