@@ -1,13 +1,9 @@
-#include <fstream>
-
 #include "engine/Png.h"
 #include "tests/support/Game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::string baked(const char* name) { return readFile(fs::path(PELMORA_ASSETS) / name).value(); }
 
@@ -24,10 +20,10 @@ std::string damaged(std::string bytes, std::mt19937& random) {
 TEST(BadFiles, WhatIsAbsentOrMalformedIsListedAndTheGameGoesOn) {
   const TemporaryFolder pack;
   const std::string picture = baked("levelback.png");
-  write(pack.path / "Default.png", picture.substr(0, picture.size() / 2));
-  write(pack.path / "main screen.mp3", "not a sound");
-  write(pack.path / "SkyParticle.plist", "<plist><dict>");
-  write(pack.path / "Arial.ttf", "not a font");
+  writeFile(pack.path / "Default.png", picture.substr(0, picture.size() / 2));
+  writeFile(pack.path / "main screen.mp3", "not a sound");
+  writeFile(pack.path / "SkyParticle.plist", "<plist><dict>");
+  writeFile(pack.path / "Arial.ttf", "not a font");
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
   game.wait(3);
@@ -43,7 +39,7 @@ TEST(BadFiles, DamagedSkeletonsParticlesAndPicturesNeverCrashTheirReaders) {
   const std::string json = baked("DressUp_Baby.json"), atlas = baked("DressUp_Baby.atlas");
   const std::string plist = baked("ToolCompleteParticle.plist"), png = baked("White_Dot.png");
   for (const std::string& name : {atlas.substr(0, atlas.find('\n')), std::string("particle_star.png")}) {
-    write(pack.path / name, baked(name.c_str()));
+    writeFile(pack.path / name, baked(name.c_str()));
   }
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
@@ -51,9 +47,9 @@ TEST(BadFiles, DamagedSkeletonsParticlesAndPicturesNeverCrashTheirReaders) {
   int refused = 0;
   for (int round = 0; round < 300; ++round) {
     Layer& layer = game.emptyScene();
-    write(pack.path / "a.json", round % 2 ? damaged(json, random) : json);
-    write(pack.path / "a.atlas", round % 2 ? atlas : damaged(atlas, random));
-    write(pack.path / numbered("", round, ".plist"), damaged(plist, random));
+    writeFile(pack.path / "a.json", round % 2 ? damaged(json, random) : json);
+    writeFile(pack.path / "a.atlas", round % 2 ? atlas : damaged(atlas, random));
+    writeFile(pack.path / numbered("", round, ".plist"), damaged(plist, random));
     auto* figure = layer.add<Skeleton>(SkeletonData::load("a.json", "a.atlas"));
     figure->setClip("Soap", true);
     layer.add<Particles>(numbered("", round, ".plist"));
@@ -80,7 +76,7 @@ TEST(BadFiles, DamagedSettingsNeverKeepTheGameFromTheFloor) {
   const std::string sound = readFile(file).value();
   std::mt19937 random(1);
   for (int round = 0; round < 30; ++round) {
-    write(file, damaged(sound, random));
+    writeFile(file, damaged(sound, random));
     launchAndPlay();
   }
 }
@@ -108,7 +104,7 @@ TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TemporaryFolder folder;
   const std::array<std::string, 4> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '[')};
   for (const std::string& bytes : damage) {
-    write(folder.path / Settings::kFileName, bytes);
+    writeFile(folder.path / Settings::kFileName, bytes);
     Settings fresh(folder.path);
     EXPECT_EQ(fresh.toJson(), "{}");
     fresh.store("day", 1);
@@ -120,7 +116,7 @@ TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
 
 TEST(Settings, PlayGoesOnWhereNothingCanBeWritten) {
   const TemporaryFolder folder;
-  write(folder.path / "file", "");
+  writeFile(folder.path / "file", "");
   Game game({.data = folder.path / "file" / "data"});
   game.wait(3);
   EXPECT_EQ(game.sceneName(), "Mainscreen");

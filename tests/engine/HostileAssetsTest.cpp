@@ -2,7 +2,6 @@
 // and numbers beyond reason. Each is refused or read within bounds, and every scene opens over them.
 #include <zlib.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/Png.h"
@@ -12,8 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::string repeated(std::string_view piece, int times) {
   std::string all;
@@ -54,6 +51,11 @@ std::string pngOfSize(std::uint32_t width, std::uint32_t height, const std::stri
 
 std::string designSize(std::string_view text) {
   return pngChunk("tEXt", "DesignSize" + std::string(1, '\0') + std::string(text));
+}
+
+// The one picture of the baked assets that the files below name.
+void copyTheDot(const fs::path& pack) {
+  writeFile(pack / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
 }
 
 struct PictureCase {
@@ -98,7 +100,7 @@ TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
       EXPECT_EQ(std::pair(size->pixels, size->design), std::pair(read->pixels, read->design));
     }
     const std::string name = std::string(what) + ".png";
-    write(pack.path / name, bytes);
+    writeFile(pack.path / name, bytes);
     const auto picture = assets().picture(name);
     EXPECT_EQ(picture != nullptr, usable);
     EXPECT_EQ(assets().missing().contains(name), !usable);
@@ -161,15 +163,15 @@ TEST(HostileAssets, ASkeletonOutOfAllReasonIsRefusedOrPosedWithoutHarm) {
       {"an atlas without the region", figure, "White_Dot.png\n0 0 8 8 leg\n", false},
   };
   const TemporaryFolder pack;
-  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
-  write(pack.path / "giant.png", pngOfSize(60000, 60000));
+  copyTheDot(pack.path);
+  writeFile(pack.path / "giant.png", pngOfSize(60000, 60000));
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
   for (int i = 0; i < std::ssize(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
     const std::string json = numbered("figure", i, ".json"), atlasFile = numbered("figure", i, ".atlas");
-    write(pack.path / json, cases[i].json);
-    write(pack.path / atlasFile, cases[i].atlas);
+    writeFile(pack.path / json, cases[i].json);
+    writeFile(pack.path / atlasFile, cases[i].atlas);
     Layer& layer = game.emptyScene();
     auto* shown = layer.add<Skeleton>(SkeletonData::load(json, atlasFile));
     EXPECT_EQ(shown->data().bones.empty(), !cases[i].loads);
@@ -198,13 +200,13 @@ TEST(HostileAssets, APropertyListNestedTooDeepOrBrokenIsRefusedOrReadToItsDepth)
       {"dictionaries nested 100000 deep", plist(nested("<dict>", "</dict>", 100000) + texture), true},
   };
   const TemporaryFolder pack;
-  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
+  copyTheDot(pack.path);
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
   for (const auto& [what, xml, read] : cases) {
     SCOPED_TRACE(what);
     const std::string name = std::string(what) + ".plist";
-    write(pack.path / name, xml);
+    writeFile(pack.path / name, xml);
     EXPECT_EQ(assets().dictionary(name)["texture"].text, read ? "White_Dot.png" : "");
     EXPECT_EQ(assets().missing().contains(name), !read);
   }
@@ -212,7 +214,7 @@ TEST(HostileAssets, APropertyListNestedTooDeepOrBrokenIsRefusedOrReadToItsDepth)
 
 TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
   const TemporaryFolder pack;
-  write(pack.path / "White_Dot.png", readFile(fs::path(PELMORA_ASSETS) / "White_Dot.png").value());
+  copyTheDot(pack.path);
   std::string xml = "<plist><dict><key>texture</key><string>White_Dot.png</string>";
   for (const auto& [key, value] : {std::pair{"maxParticles", "1e9"},
                                    {"rate", "1e30"},
@@ -226,7 +228,7 @@ TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
                                    {"x", "1e38"}}) {
     xml += std::string("<key>") + key + "</key><real>" + value + "</real>";
   }
-  write(pack.path / "boundless.plist", xml + "</dict></plist>");
+  writeFile(pack.path / "boundless.plist", xml + "</dict></plist>");
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
   Layer& layer = game.emptyScene();
@@ -241,9 +243,9 @@ TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
 
 TEST(HostileAssets, ASoundThatIsNoMp3IsNeverPlayed) {
   const TemporaryFolder pack;
-  write(pack.path / "empty.mp3", "");
-  write(pack.path / "header only.mp3", "ID3\x04");
-  write(pack.path / "random.mp3", randomBytes(5000, 6));
+  writeFile(pack.path / "empty.mp3", "");
+  writeFile(pack.path / "header only.mp3", "ID3\x04");
+  writeFile(pack.path / "random.mp3", randomBytes(5000, 6));
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
   for (const char* name : {"empty.mp3", "header only.mp3", "random.mp3"}) audio().play(name, true);
@@ -292,7 +294,7 @@ TEST(HostileAssets, EverySceneOpensOverDamagedFilesAndDrawsNoGiant) {
     const auto damages = damagesOf(name, sound);
     const std::string& bytes = damages[ofKind[name.extension()]++ % damages.size()];
     if (isGiant(bytes)) giants.insert(name);
-    write(pack.path / name, bytes);
+    writeFile(pack.path / name, bytes);
   }
   Game game({.assets = pack.path});
   game.mayMissFiles = true;

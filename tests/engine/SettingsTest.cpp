@@ -1,16 +1,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // Runs `play` in a process of its own, as an ordinary user where this one is root, so that permissions count. Gives
 // what `play` returns, or -1.
@@ -36,7 +32,7 @@ std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
 
 TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
   const TemporaryFolder folder;
-  write(folder.path / Settings::kFileName, R"({"day": 3})");
+  writeFile(folder.path / Settings::kFileName, R"({"day": 3})");
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
@@ -47,7 +43,7 @@ TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
       {draft + "er", true},
       {"other.json.new" + std::to_string(ended), true},
   }};
-  for (const auto& [name, kept] : besides) write(folder.path / name, R"({"day": 9})");
+  for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
 
   const Settings settings(folder.path);
   EXPECT_EQ(settings.getInt("day"), 3);
@@ -63,9 +59,9 @@ TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
     const fs::path file = data.path / Settings::kFileName;
     if (folderInPlace) {
       fs::create_directory(file);
-      write(file / "inside", kSound);
+      writeFile(file / "inside", kSound);
     } else {
-      write(file, kSound);
+      writeFile(file, kSound);
     }
     const auto before = contentsOf(data.path);
     if (!folderInPlace) fs::permissions(file, fs::perms::none);
