@@ -1,33 +1,25 @@
 // Where a picture is drawn: the opaque pixels of its baked file, wherever the node stands.
 #pragma once
 
-#include <SDL_image.h>
-
-#include <memory>
 #include <string>
 
 #include "engine/Node.h"
+#include "tests/support/Pixels.h"
 
 class Ink {
  public:
   explicit Ink(const engine::Node& picture)
-      : picture(picture),
-        surface(SDL_ConvertSurfaceFormat(
-                    std::shared_ptr<SDL_Surface>(
-                        IMG_Load((std::string(PELMORA_ASSETS) + "/" + std::string(picture.file())).c_str()),
-                        SDL_FreeSurface)
-                        .get(),
-                    SDL_PIXELFORMAT_RGBA32, 0),
-                SDL_FreeSurface) {}
+      : picture(picture), pixels(std::string(PELMORA_ASSETS) + "/" + std::string(picture.file())) {}
 
   // Whether the picture is drawn at this point of the screen.
   bool at(engine::Point onScreen) const {
     const engine::Point local = picture.toLocal(onScreen);
     const engine::Size size = picture.size();
-    const int x = static_cast<int>(local.x / size.width * surface->w);
-    const int y = static_cast<int>((1 - local.y / size.height) * surface->h);
-    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return false;
-    return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3] > 0;
+    const desktop::Bitmap& bitmap = pixels.bitmap;
+    const int x = static_cast<int>(local.x / size.width * bitmap.width);
+    const int y = static_cast<int>((1 - local.y / size.height) * bitmap.height);
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return false;
+    return bitmap.row(y)[x][3] > 0;
   }
 
   // Whether it is drawn anywhere in the area, looked at a unit apart.
@@ -46,5 +38,5 @@ class Ink {
 
  private:
   const engine::Node& picture;
-  std::shared_ptr<SDL_Surface> surface;
+  Pixels pixels;
 };
