@@ -1,9 +1,14 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Classes/shell/HostCallbacks.h"
 #include "Classes/shell/Loading_Screen.h"
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/TransitionRoundFade.h"
 #include "tests/support/Game.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -168,6 +173,29 @@ TEST(Shell, TheCameraTurnsAndSavesTheUprightUnsqueezedScreenWithoutItsButtons) {
   EXPECT_GT(saved.at(kCamera - Point{0, 32}) & 0xff, 0xf0) << "sky";
   for (const Point paving : {kPlay - Point{0, 60}, Point{512, 4}})
     EXPECT_THAT(saved.at(paving), testing::AnyOf(0xffeccb, 0xfbdfb2));
+}
+
+// A full disk, as far as this process can tell: no file of it may grow beyond a size that the picture needs.
+TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheDayIsStillKept) {
+  const TemporaryFolder data;
+  writeFile(data.path / "Image_Save.png", "an earlier picture");
+  enum Fault { kNotTapped = 1, kFolderChanged = 2, kHostTold = 4, kDayLost = 8 };
+  const int faults = inAChildProcess([&] {
+    constexpr rlim_t kLargestFile = 64 << 10;  // the settings fit, the picture does not
+    const rlimit limit{kLargestFile, kLargestFile};
+    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+    Game game({.data = data.path});
+    game.wait(4);
+    const auto before = contentsOf(data.path);
+    game.tap(kCamera);
+    int found = game.timesPlayed("Tap Button.mp3") == 1 ? 0 : kNotTapped;
+    if (contentsOf(data.path) != before) found |= kFolderChanged;
+    if (std::ranges::count(game.hostMethods(), "SaveImageAndroidJNI") > 0) found |= kHostTold;
+    settings().store("Day_Count", 2);
+    if (Settings(data.path).getInt("Day_Count") != 2) found |= kDayLost;
+    return found;
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
