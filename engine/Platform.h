@@ -57,6 +57,7 @@ class Graphics {
   // A clear texture that can be drawn into.
   virtual std::shared_ptr<Texture> surface(Size size) = 0;
   virtual void drawInto(Texture& surface, std::span<const Quad> quads) = 0;
+  // Upright and without alpha, in place of what the file held; if it cannot be saved whole, the file is left as it was.
   virtual bool savePng(Texture& surface, const std::filesystem::path& file) = 0;
 };
 

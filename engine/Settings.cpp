@@ -1,15 +1,14 @@
 #include "engine/Settings.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -17,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-constexpr std::string_view kDraftMark = ".new";
 
 std::optional<Settings::Value> valueOf(const json& entry) {
   if (entry.is_boolean()) return entry.get<bool>();
@@ -28,14 +25,6 @@ std::optional<Settings::Value> valueOf(const json& entry) {
   if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return static_cast<float>(number);
   if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
   return std::nullopt;
-}
-
-bool writeDurably(const fs::path& file, const std::string& text) {
-  std::FILE* stream = std::fopen(file.c_str(), "wb");
-  if (!stream) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
-                       fsync(fileno(stream)) == 0;
-  return std::fclose(stream) == 0 && written;
 }
 
 // The process that writes a draft of that name, if it is one.
@@ -105,13 +94,7 @@ std::string Settings::toJson() const {
   return object.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
-bool Settings::flush() const {
-  // Named by process, so that two copies of the game never write into one file.
-  const fs::path draft = file_.string() + std::string(kDraftMark) + std::to_string(getpid());
-  if (writeDurably(draft, toJson()) && std::rename(draft.c_str(), file_.c_str()) == 0) return true;
-  std::remove(draft.c_str());
-  return false;
-}
+bool Settings::flush() const { return writeWhole(file_, toJson()); }
 
 void Settings::store(const std::string& key, Value value) {
   const auto known = values_.find(key);

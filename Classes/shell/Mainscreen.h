@@ -51,7 +51,8 @@ class Mainscreen : public Layer {
   void tapLanguageTitle();
   void flip(Switch& toggled);
   void tapCamera();
-  void savePicture();
+  // False if no whole picture could be saved, and then there is none to share.
+  bool savePicture();
   void ShowMoreButton();
   void tapPlay();
   void navigate();

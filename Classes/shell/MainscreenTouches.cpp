@@ -47,19 +47,20 @@ void Mainscreen::tapCamera() {
   scheduleOnce(&Mainscreen::ShowMoreButton, 0.5f);
   cameraButton->run(sequence(rotateBy(0.5f, 360), rotateTo(0, 0), delay(1)));
   TapSound();
-  savePicture();
-  demoClass::Open_Share_Sheet();
+  if (savePicture()) demoClass::Open_Share_Sheet();
 }
 
 // Of this layer alone, which leaves out the banner squeeze of the scene round it.
-void Mainscreen::savePicture() {
+bool Mainscreen::savePicture() {
   const std::array buttons{playButton, cameraButton, soundSwitch.button, musicSwitch.button, languageButton};
   Canvas canvas;
   for (Picture* button : buttons) button->setVisible(false);
   canvas.stamp(*this);
   for (Picture* button : buttons) button->setVisible(true);
   const auto file = director().platform.dataFolder / "Image_Save.png";
-  if (!canvas.savePng(file)) engine::log("game", "cannot write " + file.string());
+  const bool saved = canvas.savePng(file);
+  if (!saved) engine::log("game", "cannot write " + file.string() + "; there is nothing to share");
+  return saved;
 }
 
 void Mainscreen::ShowMoreButton() { demoClass::QIVPromotion_ShowMoreButton(); }

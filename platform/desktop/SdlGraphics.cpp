@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/Director.h"
+#include "engine/Files.h"
 
 namespace desktop {
 namespace {
@@ -35,6 +36,23 @@ Rect overlap(const Rect& a, const Rect& b) {
 }
 
 Point fractionOf(const Rect& box, Point p) { return {(p.x - box.x) / box.width, (p.y - box.y) / box.height}; }
+
+// SDL's file streams drop a failed write unseen, so the picture is gathered in memory and written by the engine.
+std::string pngOf(SDL_Surface* image) {
+  std::string png;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &png;
+  stream.size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream.read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  stream.close = [](SDL_RWops*) { return 0; };
+  if (IMG_SavePNG_RW(image, &stream, 0) != 0) png.clear();
+  return png;
+}
 
 SDL_Color premultiplied(Colour colour, std::uint8_t opacity) {
   const auto times = [=](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity / 255); };
@@ -221,15 +239,21 @@ void SdlGraphics::drawInto(Texture& surface, std::span<const Quad> quads) {
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-bool SdlGraphics::saveScreen(const std::filesystem::path& file) {
+std::string SdlGraphics::pngOfTarget() {
   const Size size = targetSize();
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height),
                                                       24, SDL_PIXELFORMAT_RGB24);
-  const bool saved =
-      image && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) == 0 &&
-      IMG_SavePNG(image, file.c_str()) == 0;
+  std::string png;
+  if (image && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) == 0) {
+    png = pngOf(image);
+  }
   SDL_FreeSurface(image);
-  return saved;
+  return png;
+}
+
+bool SdlGraphics::saveScreen(const std::filesystem::path& file) {
+  const std::string png = pngOfTarget();
+  return !png.empty() && writeWhole(file, png);
 }
 
 bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {

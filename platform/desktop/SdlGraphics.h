@@ -46,6 +46,8 @@ class SdlGraphics : public engine::Graphics {
   void open();
   SdlTexture& loaded(const std::shared_ptr<engine::Texture>& texture);
   engine::Size targetSize();
+  // What the renderer's target holds, as a PNG file without alpha; empty if it cannot be read back.
+  std::string pngOfTarget();
   bool hidesAllBehind(const engine::Quad& quad);
   std::optional<Patch> patchOf(const engine::Quad& quad, const engine::Transform& place);
   void evict();

@@ -1,8 +1,8 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -12,22 +12,8 @@ namespace fs = std::filesystem;
 // what `play` returns, or -1.
 int inAnOrdinaryProcess(const std::function<int()>& play) {
   constexpr uid_t kNobody = 65534;
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(-1);
-    _exit(play());
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Each file and folder under `folder`, with what a file holds.
-std::map<fs::path, std::string> contentsOf(const fs::path& folder) {
-  std::map<fs::path, std::string> contents;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    contents[fs::relative(entry.path(), folder)] = entry.is_directory() ? "a folder" : readFile(entry.path()).value();
-  }
-  return contents;
+  return inAChildProcess(
+      [&] { return geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0) ? -1 : play(); });
 }
 
 TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {

@@ -1,9 +1,14 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Classes/shell/HostCallbacks.h"
 #include "Classes/shell/Loading_Screen.h"
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/TransitionRoundFade.h"
 #include "tests/support/Game.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -79,60 +84,81 @@ TEST(Shell, TheTitleSpeaksAgainOnlyOnceItIsFree) {
 struct WipeMoment {
   float scale;
   bool closing;
-  enum Beneath { Nothing, Some, All } shows;
+  // Hole: the rings cover some of the window, and the scene shows through the hole as it is without the wipe. All: the
+  // whole window shows it so.
+  enum Beneath { Nothing, Some, Hole, All } shows;
 };
 
-// A wipe between two scenes that are all one colour, shot at each moment.
-std::vector<Pixels> shotsOfAWipe(const TemporaryFolder& folder, Colour scenes, std::span<const WipeMoment> moments) {
+// A wipe between two scenes that are all one colour, shot at each moment, and the scene as it is before the wipe.
+struct WipeShots {
+  Pixels before;
+  std::vector<Pixels> moments;
+};
+
+WipeShots shotsOfAWipe(const TemporaryFolder& folder, Colour scenes, std::span<const WipeMoment> moments) {
   Game game;
   const auto fill = [&](Node& scene) { createSprite(&scene, "Loading_Bkg.png", kWindowCentre)->setColour(scenes); };
   fill(game.emptyScene());
+  const auto file = [&](std::string_view name) {
+    return folder.path / (std::to_string(scenes.red) + "-" + std::string(name) + ".png");
+  };
+  game.shot(file("before"));
+  WipeShots shots{Pixels(file("before")), {}};
   auto incoming = std::make_unique<Scene>("Next");
   fill(*incoming);
   director().replace(TransitionRoundFade::create(1, std::move(incoming)));
   game.wait(kFrameSeconds);
   const Node* iris = anyNode("KxTransitionRoundFade.png");
-  std::vector<Pixels> shots;
   for (const WipeMoment& moment : moments) {
     const auto reached = [&] {
       return moment.closing ? iris->scaleX() <= moment.scale : iris->scaleX() >= moment.scale;
     };
     EXPECT_TRUE(game.waitUntil(reached, 1)) << moment.scale;
-    const auto file = folder.path / (std::to_string(scenes.red) + "-" + std::to_string(shots.size()) + ".png");
-    game.shot(file);
-    shots.emplace_back(file);
+    const auto shot = file(std::to_string(shots.moments.size()));
+    game.shot(shot);
+    shots.moments.emplace_back(shot);
   }
   return shots;
 }
 
-// A pixel that differs between the two shows the scenes beneath.
-std::pair<int, int> showingOfAll(const Pixels& overBlack, const Pixels& overWhite) {
-  const desktop::Bitmap &black = overBlack.bitmap, &white = overWhite.bitmap;
-  EXPECT_EQ((std::pair{black.width, black.height}), (std::pair{white.width, white.height}));
-  int showing = 0;
-  for (int y = 0; y < black.height; ++y)
-    for (int x = 0; x < black.width; ++x) showing += black.row(y)[x] != white.row(y)[x];
-  return {showing, black.width * black.height};
+// How many pixels differ between the two shots, of how many.
+std::pair<int, int> differing(const Pixels& one, const Pixels& other) {
+  const desktop::Bitmap &a = one.bitmap, &b = other.bitmap;
+  EXPECT_EQ((std::pair{a.width, a.height}), (std::pair{b.width, b.height}));
+  int differ = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) differ += a.row(y)[x] != b.row(y)[x];
+  return {differ, a.width * a.height};
 }
 
+// A pixel that differs between the wipes over black and white shows the scenes beneath; one that is as before the wipe
+// in both shows them untouched.
 TEST(Shell, TheIrisWipeCoversTheWholeWindowAtTheSwapAndClearsItAtEitherEnd) {
   using enum WipeMoment::Beneath;
-  constexpr std::array kMoments{WipeMoment{16.5f, true, All}, WipeMoment{4, true, Some}, WipeMoment{1, true, Nothing},
-                                WipeMoment{4, false, Some}, WipeMoment{16.5f, false, All}};
+  constexpr std::array kMoments{WipeMoment{16.5f, true, All}, WipeMoment{8, true, Hole},
+                                WipeMoment{4, true, Some},    WipeMoment{1, true, Nothing},
+                                WipeMoment{4, false, Some},   WipeMoment{16.5f, false, All}};
   const TemporaryFolder folder;
-  const std::vector<Pixels> overBlack = shotsOfAWipe(folder, kBlack, kMoments);
-  const std::vector<Pixels> overWhite = shotsOfAWipe(folder, {}, kMoments);
+  const WipeShots overBlack = shotsOfAWipe(folder, kBlack, kMoments);
+  const WipeShots overWhite = shotsOfAWipe(folder, {}, kMoments);
   for (std::size_t at = 0; at < kMoments.size(); ++at) {
-    const auto [showing, all] = showingOfAll(overBlack[at], overWhite[at]);
+    SCOPED_TRACE(at);
+    const auto [showing, all] = differing(overBlack.moments[at], overWhite.moments[at]);
+    const auto touched = [&](const WipeShots& shots) { return differing(shots.moments[at], shots.before).first; };
     switch (kMoments[at].shows) {
       case Nothing:
-        EXPECT_EQ(showing, 0) << "at " << at;
+        EXPECT_EQ(showing, 0);
         break;
       case Some:
-        EXPECT_TRUE(showing > 0 && showing < all) << "at " << at;
+        EXPECT_TRUE(showing > 0 && showing < all);
+        break;
+      case Hole:
+        for (const WipeShots* shots : {&overBlack, &overWhite})
+          EXPECT_TRUE(touched(*shots) > 0 && touched(*shots) < all);
         break;
       case All:
-        EXPECT_EQ(showing, all) << "at " << at;
+        EXPECT_EQ(showing, all);
+        for (const WipeShots* shots : {&overBlack, &overWhite}) EXPECT_EQ(touched(*shots), 0);
         break;
     }
   }
@@ -168,6 +194,29 @@ TEST(Shell, TheCameraTurnsAndSavesTheUprightUnsqueezedScreenWithoutItsButtons) {
   EXPECT_GT(saved.at(kCamera - Point{0, 32}) & 0xff, 0xf0) << "sky";
   for (const Point paving : {kPlay - Point{0, 60}, Point{512, 4}})
     EXPECT_THAT(saved.at(paving), testing::AnyOf(0xffeccb, 0xfbdfb2));
+}
+
+// A full disk, as far as this process can tell: no file of it may grow beyond a size that the picture needs.
+TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheDayIsStillKept) {
+  const TemporaryFolder data;
+  writeFile(data.path / "Image_Save.png", "an earlier picture");
+  enum Fault { kNotTapped = 1, kFolderChanged = 2, kHostTold = 4, kDayLost = 8 };
+  const int faults = inAChildProcess([&] {
+    constexpr rlim_t kLargestFile = 64 << 10;  // the settings fit, the picture does not
+    const rlimit limit{kLargestFile, kLargestFile};
+    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+    Game game({.data = data.path});
+    game.wait(4);
+    const auto before = contentsOf(data.path);
+    game.tap(kCamera);
+    int found = game.timesPlayed("Tap Button.mp3") == 1 ? 0 : kNotTapped;
+    if (contentsOf(data.path) != before) found |= kFolderChanged;
+    if (std::ranges::count(game.hostMethods(), "SaveImageAndroidJNI") > 0) found |= kHostTold;
+    settings().store("Day_Count", 2);
+    if (Settings(data.path).getInt("Day_Count") != 2) found |= kDayLost;
+    return found;
+  });
+  EXPECT_EQ(faults, 0);
 }
 
 TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {

@@ -1,0 +1,30 @@
+// A run kept apart from the tests' own process, and what it leaves in a folder.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "engine/Assets.h"
+
+// Runs `play` in a process of its own, so that what it changes of the process (its user, its limits) ends with it.
+// Gives what `play` returns, or -1.
+inline int inAChildProcess(const std::function<int()>& play) {
+  const pid_t child = fork();
+  if (child == 0) _exit(play());
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Each file and folder under `folder`, with what a file holds.
+inline std::map<std::filesystem::path, std::string> contentsOf(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    contents[std::filesystem::relative(entry.path(), folder)] =
+        entry.is_directory() ? "a folder" : engine::readFile(entry.path()).value();
+  }
+  return contents;
+}
