@@ -1,8 +1,10 @@
 #include "engine/Png.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <sstream>
+
+#include "engine/Platform.h"
 
 namespace engine {
 namespace {
@@ -34,8 +36,15 @@ std::uint32_t word(std::string_view bytes, std::size_t offset) {
   return value;
 }
 
-bool isAboveZero(Size size) {
-  return size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height);
+bool isAboveZero(Size size) { return size.width > 0 && size.height > 0; }
+
+// Two numbers, each above 0 and no longer than a picture's side. A number beyond a float fails the stream.
+std::optional<Size> designSizeOf(std::string_view text) {
+  Size size;
+  std::istringstream stream{std::string(text)};
+  const bool read = static_cast<bool>(stream >> size.width >> size.height);
+  return read && isAboveZero(size) && std::max(size.width, size.height) <= Graphics::kLargestSide ? std::optional(size)
+                                                                                                  : std::nullopt;
 }
 
 }  // namespace
@@ -51,9 +60,11 @@ std::optional<PngSize> sizeOfPng(std::string_view bytes) {
     if (first && chunk.size() >= 3 * kWord) {
       size.pixels = size.design = {static_cast<float>(word(chunk, kWord)), static_cast<float>(word(chunk, 2 * kWord))};
     } else if (chunk.starts_with(kSizeText)) {
-      std::istringstream(std::string(chunk.substr(kSizeText.size()))) >> size.design.width >> size.design.height;
+      const auto design = designSizeOf(chunk.substr(kSizeText.size()));
+      if (!design) return std::nullopt;
+      size.design = *design;
     } else if (chunk == "IEND") {
-      return isAboveZero(size.pixels) && isAboveZero(size.design) ? std::optional(size) : std::nullopt;
+      return isAboveZero(size.pixels) ? std::optional(size) : std::nullopt;
     }
     bytes.remove_prefix(chunk.size() + 2 * kWord);
   }

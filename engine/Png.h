@@ -12,8 +12,8 @@ struct PngSize {
   Size design;  // that of its "DesignSize" text, or else its pixels
 };
 
-// Checks a PNG file's chunks without decoding it. Nothing if the file is cut short or damaged, or a size is not above
-// 0.
+// Checks a PNG file's chunks without decoding it. Nothing if the file is cut short or damaged, if it has no pixels, or
+// if its design size is not above 0 or is longer a side than any picture may be.
 std::optional<PngSize> sizeOfPng(std::string_view bytes);
 
 }  // namespace engine

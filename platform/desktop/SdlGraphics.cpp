@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace desktop {
 namespace {
@@ -57,6 +58,39 @@ std::string pngOf(SDL_Surface* image) {
 SDL_Color premultiplied(Colour colour, std::uint8_t opacity) {
   const auto times = [=](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity / 255); };
   return {times(colour.red), times(colour.green), times(colour.blue), opacity};
+}
+
+// Where the letter after the first `letters` of a UTF-8 text begins.
+std::size_t bytesOf(std::string_view text, int letters) {
+  std::size_t end = 0;
+  for (; end < text.size(); ++end) {
+    const bool beginsALetter = (text[end] & 0xc0) != 0x80;
+    if (beginsALetter && letters-- == 0) break;
+  }
+  return end;
+}
+
+// The beginning of a text that, laid out in lines `wrap` pixels wide (or at each newline only, if 0), keeps to a
+// picture's limits: no side beyond the longest and no more bytes than the budget. Wrapped word by word, any two lines
+// together hold more than the wrap width, so a line that is W wide unwrapped never takes more than 2 W / wrap + 1.
+std::string_view fittingText(TTF_Font* font, std::string_view text, int wrap) {
+  constexpr int kSide = static_cast<int>(Graphics::kLargestSide);
+  const auto tallest =
+      std::min<std::size_t>(kSide, Graphics::kPictureBudget / sizeof(Bitmap::Pixel) / (wrap ? wrap : kSide));
+  // One line to spare, for an empty one after the cut.
+  int linesLeft = static_cast<int>(tallest) / std::max({1, TTF_FontHeight(font), TTF_FontLineSkip(font)}) - 1;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line(text.substr(start, end - start));
+    const int room = wrap ? (linesLeft - 1) * wrap / 2 : linesLeft > 0 ? kSide : 0;  // its widest, unwrapped
+    int extent = 0, letters = 0;
+    if (room > 0) TTF_MeasureUTF8(font, line.c_str(), room, &extent, &letters);
+    const std::size_t fits = bytesOf(line, letters);
+    if (room <= 0 || fits < line.size()) return text.substr(0, start + fits);
+    if (end == text.size()) return text;
+    linesLeft -= wrap ? 2 * extent / wrap + 1 : 1;
+    start = end + 1;
+  }
 }
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -130,9 +164,15 @@ std::shared_ptr<Texture> SdlGraphics::text(const std::filesystem::path& fontFile
   TTF_Font*& font = fonts_[{fontFile, pixels}];
   if (!font && (font = TTF_OpenFont(fontFile.c_str(), pixels))) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (!font) return nullptr;
+  const int wrap = std::clamp(static_cast<int>(wrapWidth * kTextDensity), 0, static_cast<int>(kLargestSide));
+  const std::string fitting(fittingText(font, text, wrap));
+  if (fitting.size() < text.size()) {
+    log("text", "\"" + text.substr(0, bytesOf(text, 24)) + "...\" is cut to its first " +
+                    std::to_string(fitting.size()) + " of " + std::to_string(text.size()) +
+                    " bytes, to keep within a picture's side and budget");
+  }
   const std::shared_ptr<SDL_Surface> image(
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
-                                     static_cast<Uint32>(wrapWidth * kTextDensity)),
+      TTF_RenderUTF8_Blended_Wrapped(font, fitting.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap)),
       SDL_FreeSurface);
   return std::make_shared<SdlTexture>(image ? Size{image->w / kTextDensity, image->h / kTextDensity} : Size{},
                                       [image] { return image; });

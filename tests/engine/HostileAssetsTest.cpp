@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Png.h"
+#include "platform/desktop/SdlTexture.h"
 #include "tests/support/Game.h"
+#include "tests/support/LoggedLines.h"
 #include "tools/drive/Scenes.h"
 
 namespace {
@@ -49,6 +51,17 @@ std::string pngOfSize(std::uint32_t width, std::uint32_t height, const std::stri
   return png(header(width, height) + more);
 }
 
+// One that decodes: white and opaque all over.
+std::string opaquePng(std::uint32_t width, std::uint32_t height) {
+  const std::string pixels = repeated('\0' + std::string(width * 4, '\xff'), static_cast<int>(height));
+  uLongf size = compressBound(pixels.size());
+  std::string packed(size, '\0');
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pixels.data()),
+           pixels.size());
+  packed.resize(size);
+  return "\x89PNG\r\n\x1a\n" + header(width, height) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
 std::string designSize(std::string_view text) {
   return pngChunk("tEXt", "DesignSize" + std::string(1, '\0') + std::string(text));
 }
@@ -79,13 +92,22 @@ TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
       {"one side too long", pngOfSize(1, kSide + 1), sized(1, kSide + 1), false},
       {"the longest side", pngOfSize(kSide, 1), sized(kSide, 1), true},
       {"each side short, more bytes than the budget", pngOfSize(3100, 3100), sized(3100, 3100), false},
-      {"the budget's worth", pngOfSize(3000, 3000), sized(3000, 3000), true},
+      {"well within the budget", pngOfSize(3000, 3000), sized(3000, 3000), true},
+      // 4096 x 2304 pixels of 4 bytes are the 36 MiB of the budget.
+      {"the budget's worth", pngOfSize(kSide, 2304), sized(kSide, 2304), true},
+      {"a row beyond the budget", pngOfSize(kSide, 2305), sized(kSide, 2305), false},
       {"no pixels", pngOfSize(0, 16), {}, false},
       {"a header that is not first", png(designSize("8 8") + header(8, 8)), {}, false},
       {"a small header after a giant one", png(header(60000, 60000) + header(8, 8)), {}, false},
       {"a design size", pngOfSize(8, 6, designSize("120 90")), PngSize{{8, 6}, {120, 90}}, true},
       {"a design size of nothing", pngOfSize(8, 8, designSize("0 5")), {}, false},
       {"a design size that is no number", pngOfSize(8, 8, designSize("nan nan")), {}, false},
+      {"an infinite design size", pngOfSize(8, 8, designSize("inf inf")), {}, false},
+      {"a design size beyond a float", pngOfSize(8, 8, designSize("1e39 1e39")), {}, false},
+      {"a design size of the largest float", pngOfSize(8, 8, designSize("3e38 3e38")), {}, false},
+      {"a negative design size", pngOfSize(8, 8, designSize("-120 90")), {}, false},
+      {"a design size of the longest side", pngOfSize(8, 8, designSize("4096 1")), PngSize{{8, 8}, {kSide, 1}}, true},
+      {"a design size beyond the longest side", pngOfSize(8, 8, designSize("1 4097")), {}, false},
       {"a small design size on a giant", pngOfSize(60000, 60000, designSize("10 10")),
        PngSize{{60000, 60000}, {10, 10}}, false},
   };
@@ -104,6 +126,68 @@ TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
     const auto picture = assets().picture(name);
     EXPECT_EQ(picture != nullptr, usable);
     EXPECT_EQ(assets().missing().contains(name), !usable);
+  }
+}
+
+TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheBudget) {
+  constexpr int kPictures = 12;
+  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine. The cache makes room
+  // just before it loads one, so a tenth stays.
+  constexpr int kKept = 10;
+  const TemporaryFolder pack;
+  const std::string white = opaquePng(1024, 1024);
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  Layer& layer = game.emptyScene();
+  std::vector<std::string> names;
+  for (int i = 0; i < kPictures; ++i) {
+    names.push_back(numbered("white", i, ".png"));
+    writeFile(pack.path / names.back(), white);
+    layer.add<Picture>(names.back())->setVisible(false);
+  }
+  for (const auto& picture : layer.children()) {
+    picture->setVisible(true);
+    game.graphics().drawScreen(director().drawList());
+    picture->setVisible(false);
+  }
+  for (int i = 0; i < kPictures; ++i) {
+    const auto& texture = static_cast<const desktop::SdlTexture&>(*assets().picture(names[i]));
+    EXPECT_EQ(texture.isLoaded(), i >= kPictures - kKept) << names[i];
+  }
+}
+
+// Texts of twenty thousand letters, laid out on one line, in a box, and line by line: each is cut to what a picture may
+// be, and says so.
+TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
+  constexpr float kPixelsAUnit = 2;  // as text is drawn
+  const std::string words = repeated("Lorem ipsum dolor sit amet ", 800).substr(0, 20000);
+  const struct {
+    const char* what;
+    std::string text;
+    std::optional<Size> box;
+  } cases[] = {
+      {"on one line", words, {}},
+      {"in a box", words, Size{400, 200}},
+      {"in a box the width of a side", words, Size{2048, 200}},
+      {"one word in a box", repeated("m", 20000), Size{400, 200}},
+      {"of two bytes each", repeated("\u00e9", 10000), {}},
+      {"each on a line of its own", repeated("a\n", 10000), {}},
+      {"each on a line of its own in a box", repeated("a\n", 10000), Size{400, 200}},
+  };
+  Game game;
+  for (const auto& [what, text, box] : cases) {
+    SCOPED_TRACE(what);
+    const LoggedLines log;
+    Layer& layer = game.emptyScene();
+    auto* label = layer.add<Label>(text, "Arial", 30);
+    if (box) label->setBox(*box);
+    game.graphics().drawScreen(director().drawList());
+    const auto& texture = static_cast<const desktop::SdlTexture&>(*director().drawList().front().texture);
+    const Size pixels{texture.size.width * kPixelsAUnit, texture.size.height * kPixelsAUnit};
+    EXPECT_LE(std::max(pixels.width, pixels.height), Graphics::kLargestSide);
+    EXPECT_LE(pixels.width * pixels.height * 4, Graphics::kPictureBudget);
+    EXPECT_GT(texture.size.width * texture.size.height, 1000) << "the beginning is kept";
+    EXPECT_THAT(log.lines, Contains(testing::HasSubstr("is cut to its first")));
   }
 }
 

@@ -71,6 +71,7 @@ Drive::Drive(const Launch& launch)
 }
 
 void Drive::frame() {
+  if (now() >= deadline) throw OutOfTime();
   if (beforeFrame) beforeFrame();
   director_.update(kFrameSeconds);
   ++frames_;
@@ -167,6 +168,9 @@ Scene& Drive::scene() const {
   return *director_.runningScene();
 }
 
-int Drive::randomInt(int least, int most) { return least + static_cast<int>(random_() % (most - least + 1)); }
+int Drive::randomInt(int least, int most) {
+  const auto count = static_cast<std::uint64_t>(std::int64_t{most} - least + 1);
+  return static_cast<int>(least + static_cast<std::int64_t>(random_() % count));
+}
 
 }  // namespace drive

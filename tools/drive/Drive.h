@@ -49,6 +49,11 @@ struct Launch {
 // One exists at a time. Faults in what it is asked to do throw std::runtime_error.
 class Drive {
  public:
+  // What a frame throws once game time has reached the deadline.
+  struct OutOfTime : std::runtime_error {
+    OutOfTime() : std::runtime_error("out of time") {}
+  };
+
   explicit Drive(const Launch& launch);
 
   void wait(double seconds);
@@ -84,6 +89,7 @@ class Drive {
   std::vector<std::string> sounds;  // these two since the last open
   RecordingHost host;
   std::function<void()> beforeFrame, afterFrame;
+  double deadline = std::numeric_limits<double>::infinity();  // game time, as now() gives it
 
  private:
   void frame();

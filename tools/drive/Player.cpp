@@ -1,15 +1,30 @@
 #include "tools/drive/Player.h"
 
+#include <utility>
+
 namespace drive {
 namespace {
 
-constexpr double kPatience = 600;  // seconds of game time for one mini-game
 constexpr double kPauseBetweenMoves = 0.2;
 
 std::map<std::string_view, Player>& players() {
   static std::map<std::string_view, Player> all;
   return all;
 }
+
+// Holds the drive to a deadline for as long as it lives. A player called by another keeps to the sooner of the two.
+class Deadline {
+ public:
+  Deadline(Drive& drive, double seconds)
+      : drive_(drive), outer_(std::exchange(drive.deadline, std::min(drive.deadline, drive.now() + seconds))) {}
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  ~Deadline() { drive_.deadline = outer_; }
+
+ private:
+  Drive& drive_;
+  const double outer_;
+};
 
 void tapIfSeen(Drive& drive, std::string_view file) {
   if (const Node* button = seenNode(file)) drive.tap(centreOf(button));
@@ -23,7 +38,7 @@ Player untilTheBoard(std::function<void(Drive&)> move) {
   return [move = std::move(move)](Drive& drive) {
     const int depth = engine::director().depth();
     const auto isOver = [=] { return engine::director().depth() != depth || isBoardUp(); };
-    for (const double end = drive.now() + kPatience; drive.now() < end && !isOver();) {
+    while (!isOver()) {
       if (isQuitPopupUp()) {
         tapIfSeen(drive, "Phase_quitClose.png");
       } else if (engine::input().isEnabled()) {
@@ -39,7 +54,13 @@ bool hasPlayer(std::string_view sceneClass) { return players().contains(sceneCla
 
 bool solve(Drive& drive) {
   drive.liftFingers();
-  return hasPlayer(drive.sceneName()) && players().at(drive.sceneName())(drive);
+  if (!hasPlayer(drive.sceneName())) return false;
+  const Deadline deadline(drive, kPlayerBudget);
+  try {
+    return players().at(drive.sceneName())(drive);
+  } catch (const Drive::OutOfTime&) {
+    return false;
+  }
 }
 
 bool leaveMiniGame(Drive& drive) {

@@ -9,6 +9,10 @@ namespace drive {
 // Plays its scene to the end, and returns whether it got there.
 using Player = std::function<bool(Drive&)>;
 
+// Seconds of game time in which a player finishes its scene, the floor's whole day with its mini-games included.
+// Whatever the art does to a player's loops, its frames stop there.
+constexpr double kPlayerBudget = 1800;
+
 // One of these in a file of players/ gives a scene its player.
 struct PlayerOf {
   PlayerOf(std::string_view sceneClass, Player player);
@@ -19,7 +23,7 @@ struct PlayerOf {
 Player untilTheBoard(std::function<void(Drive&)> move);
 
 bool hasPlayer(std::string_view sceneClass);
-// Lets the running scene's player play. False if it has none, or if that cannot finish.
+// Lets the running scene's player play. False if it has none, or if that cannot finish within a budget of game time.
 bool solve(Drive& drive);
 
 // Leaves the running mini-game by the board's OK, or else by the back button and yes. Returns whether it is gone.

@@ -8,9 +8,12 @@ namespace {
 using engine::kFrameSeconds;
 using engine::kWindow;
 
+// Within the part of the box that is on the screen, however large or far off the box is.
 Point pointIn(Drive& drive, const engine::Rect& box) {
   const auto along = [&](float from, float to, float limit) {
-    return std::clamp(static_cast<float>(drive.randomInt(static_cast<int>(from), static_cast<int>(to))), 0.0f, limit);
+    const auto onScreen = [=](float at) { return static_cast<int>(at > 0 ? std::min(at, limit) : 0); };
+    const int one = onScreen(from), other = onScreen(to);
+    return static_cast<float>(drive.randomInt(std::min(one, other), std::max(one, other)));
   };
   return {along(box.x, box.right(), kWindow.width), along(box.y, box.top(), kWindow.height)};
 }

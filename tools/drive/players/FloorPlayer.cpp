@@ -4,7 +4,6 @@
 namespace drive {
 namespace {
 
-constexpr int kMostMoves = 2000;
 constexpr double kPauseBetweenMoves = 0.25;
 
 bool isFloorBuilt(const Drive& drive) { return drive.sceneName() == "LevelScreen" && anyNode("level_Background"); }
@@ -50,7 +49,7 @@ bool playMiniGame(Drive& drive) { return solve(drive) && leaveMiniGame(drive); }
 
 bool playTheDay(Drive& drive) {
   const int depth = director().depth();
-  for (int moves = 0; moves < kMostMoves; ++moves) {
+  for (;;) {
     if (director().depth() > depth) {
       if (!playMiniGame(drive)) return false;
     } else if (drive.sceneName() == "LevelScreen") {
@@ -60,7 +59,6 @@ bool playTheDay(Drive& drive) {
     }
     drive.wait(kPauseBetweenMoves);
   }
-  return false;
 }
 
 const PlayerOf shopFloor("LevelScreen", playTheDay);
