@@ -1,4 +1,5 @@
 #include "tests/support/Game.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -77,6 +78,56 @@ TEST_F(OpenWarehouse, TheCarIsWholeOnTheScreenWhereverItRests) {
     }
     const Rect drawn = car->screenBox();
     EXPECT_TRUE(drawn.x >= 0 && drawn.right() <= kWindow.width) << "after driving " << way << ", at " << carX();
+  }
+}
+
+// Sees what of the driver the fork-lift lets show, by hiding slots of the figure for one picture at a time.
+class Driver : public OpenWarehouse {
+ protected:
+  using Slots = std::vector<std::string_view>;
+  using Mask = std::vector<bool>;
+  // Where, in the figure's box a unit apart, these slots are drawn while the others are hidden too.
+  Mask drawnBy(const Slots& slots, Slots others = {}) {
+    const std::vector<int> with = look(others);
+    others.insert(others.end(), slots.begin(), slots.end());
+    const std::vector<int> without = look(others);
+    Mask drawn(with.size());
+    for (std::size_t i = 0; i < with.size(); ++i) drawn[i] = with[i] != without[i];
+    return drawn;
+  }
+  std::vector<int> look(const Slots& hidden) {
+    for (const std::string_view slot : hidden) figure.setSlotAlpha(slot, 0);
+    game.shot(folder.path / "look.png");
+    for (const std::string_view slot : hidden) figure.setSlotAlpha(slot, 1);
+    const Pixels shot(folder.path / "look.png");
+    const Rect area = car->screenBox();
+    std::vector<int> colours;
+    for (float y = area.y; y < area.top(); ++y)
+      for (float x = area.x; x < area.right(); ++x) colours.push_back(shot.at({x, y}));
+    return colours;
+  }
+  // How much of the second lies in the first.
+  static double share(const Mask& in, const Mask& of) {
+    double both = 0;
+    for (std::size_t i = 0; i < of.size(); ++i) both += in[i] && of[i];
+    return both / static_cast<double>(std::ranges::count(of, true));
+  }
+
+  Skeleton& figure = [this]() -> Skeleton& {
+    for (Node* node : game.scene().flattened())
+      if (node->file() == "ON CAR.json") return static_cast<Skeleton&>(*node);
+    throw std::runtime_error("no fork-lift");
+  }();
+  const TemporaryFolder folder;
+};
+
+TEST_F(Driver, HoldsTheWheelWithHisFeetInSightWhetherHeRestsOrDrives) {
+  const Slots feet{"shoe-fore", "shoe-aft"};
+  for (const std::string_view clip : {"Idle", "Stand_down_idle", "Stand_up", "start", "Back_down"}) {
+    figure.setClip(clip, true);
+    game.wait(figure.clipLength(clip) / 4);
+    EXPECT_GT(share(drawnBy(feet), drawnBy(feet, {"chassis"})), 0.8) << clip;
+    EXPECT_GT(share(drawnBy({"cab"}, {"hand-fore", "forearm-fore"}), drawnBy({"hand-fore"})), 0.5) << clip;
   }
 }
 
