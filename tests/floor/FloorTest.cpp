@@ -355,6 +355,10 @@ TEST(Floor, ItsPopupsGrowOutOfASoftShadeThatDimsTheWholeWindowOnceUp) {
   floor.doChores();
   floor.doTasks();
   expectGrowth("Complete_PopupBg.png", 5.1, 5.3);
+  floor.tap(kOk);
+  floor.wait(12);
+  floor.tap(centreOf(waitingCustomers().at(0)));
+  expectGrowth("level_phaseDarkBg.png", 0.1, 0.3);
 }
 
 TEST(Floor, NoCustomerAnswersWhileOneIsAboutToLeave) {
