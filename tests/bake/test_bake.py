@@ -1,5 +1,6 @@
 """The bake remakes only what changed, keeps awkward names, and says where a fault lies."""
 
+import struct
 import sys
 import tempfile
 import unittest
@@ -39,9 +40,20 @@ class Bake(unittest.TestCase):
         self.assertEqual(sorted(file.name for file in self.out.glob("*.png")), ["it's (a), b..1.png", "it's (a), b..2.png"])
 
     def test_a_fault_names_its_row(self):
-        for row in ("a.png\t8x8\tsheet#nothing", "a.png\t8\tsheet#ball", "a.png\t8x8\tsheet#ball\twobbly"):
+        ball = "a.png\t8x8\tsheet#ball"
+        for row in ("a.png\t8x8\tsheet#nothing", "a.png\t8\tsheet#ball", f"{ball}\twobbly", f"{ball}\tpixels=8"):
             with self.subTest(row), self.assertRaisesRegex(BakeError, "pictures.tsv:2"):
                 self.bake(4, f"# heading\n{row}")
+
+    def test_a_picture_keeps_its_design_size_at_the_pixels_that_it_is_baked_at(self):
+        rows = {"large.png\t600x400\tsheet#bar": (750, 400), "plain.png\t600x400\tsheet#bar\tplain": (8, 8)}
+        rows["soft.png\t600x400\tsheet#bar\tpixels=30x20"] = (30, 20)
+        self.bake(4, "\n".join(rows))
+        for row, pixels in rows.items():
+            png = (self.out / row.partition("\t")[0]).read_bytes()
+            with self.subTest(row):
+                self.assertEqual(struct.unpack(">II", png[16:24]), pixels)
+                self.assertIn(b"DesignSize\0" + b"600 400", png)
 
     def test_no_two_sources_differ_only_in_case(self):
         names = [str(file).lower() for file in (ROOT / "assets").rglob("*")]

@@ -1,6 +1,7 @@
 #include "Classes/floor/LevelScreen.h"
 #include "Classes/shell/FirstRun.h"
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -327,6 +328,37 @@ TEST(Floor, ThePopupsButtonsAreDeafBetweenPlayAndTheGame) {
   floor.wait(9);
   EXPECT_THAT(waitingCustomers(), ElementsAre(customers[1]));
   EXPECT_FALSE(floor.shows("Close"));
+}
+
+// A pop-up's backdrop while the pop-up grows: clear at the rim of its box, and darker by degrees towards the middle.
+void expectSoftEdges(const Node* backdrop) {
+  ASSERT_TRUE(backdrop);
+  const Ink ink(*backdrop);
+  const Rect box = backdrop->screenBox();
+  std::vector<int> inwards;
+  for (float x = box.right() - 0.5f; x > box.centre().x; --x) inwards.push_back(ink.opacityAt({x, box.centre().y}));
+  EXPECT_EQ(inwards.front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(inwards));
+  EXPECT_GE(std::set(inwards.begin(), inwards.end()).size(), 8) << "shades between clear and full";
+}
+
+TEST(Floor, ItsPopupsGrowOutOfASoftShadeThatDimsTheWholeWindowOnceUp) {
+  Floor floor;
+  const auto expectGrowth = [&](std::string_view backdrop, double toHalfSize, double toFullSize) {
+    SCOPED_TRACE(backdrop);
+    floor.wait(toHalfSize);
+    expectSoftEdges(seenNode(backdrop));
+    floor.wait(toFullSize - toHalfSize);
+    EXPECT_TRUE(Ink(*seenNode(backdrop)).coversEvenly({0, 0, kWindow.width, kWindow.height}));
+  };
+  expectGrowth("Complete_PopupBg.png", 0.75, 1.1);
+  floor.doChores();
+  floor.doTasks();
+  expectGrowth("Complete_PopupBg.png", 5.1, 5.3);
+  floor.tap(kOk);
+  floor.wait(12);
+  floor.tap(centreOf(waitingCustomers().at(0)));
+  expectGrowth("level_phaseDarkBg.png", 0.1, 0.3);
 }
 
 TEST(Floor, NoCustomerAnswersWhileOneIsAboutToLeave) {

@@ -1,6 +1,7 @@
 #include "Classes/floor/MiniGameTable.h"
 #include "engine/Log.h"
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST_P(EveryMiniGame, LeavesOnceAndInSilenceByEachOfTheThreePaths) {
       {"yes",
        [](Game& game) {
          openQuitPopup(game);
+         EXPECT_TRUE(Ink(*seenNode("Complete_PopupBg.png")).coversEvenly({0, 0, kWindow.width, kWindow.height}));
          game.tap(centreOf(anyNode("Phase_quitRight.png")));
          EXPECT_FALSE(input().isEnabled());
        }},

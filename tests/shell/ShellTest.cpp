@@ -7,6 +7,7 @@
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/TransitionRoundFade.h"
 #include "tests/support/Game.h"
+#include "tests/support/Ink.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Sandbox.h"
 
@@ -240,12 +241,14 @@ TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
   EXPECT_EQ(settings().getInt("MyMultiLanguageID"), 13);
 }
 
-TEST(Shell, OnlyPhoneShapedScreensGetTheWiderLanguagePopup) {
+TEST(Shell, TheLanguagePopupDimsEveryScreenWholeAndIsWiderOnlyOnPhoneShapedOnes) {
   const auto popupWidth = [](Size window) {
     Game game({.window = window});
     game.wait(3);
     game.tap(kLanguageButton);
-    return seenNode("Complete_PopupBg.png")->screenBox().width;
+    const Node* backdrop = seenNode("Complete_PopupBg.png");
+    EXPECT_TRUE(Ink(*backdrop).coversEvenly({0, 0, kWindow.width, kWindow.height}));
+    return backdrop->screenBox().width;
   };
   const float usual = popupWidth({1280, 768});
   const std::array<std::pair<Size, bool>, 7> screens{{{{568, 320}, true},

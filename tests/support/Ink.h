@@ -11,15 +11,28 @@ class Ink {
   explicit Ink(const engine::Node& picture)
       : picture(picture), pixels(std::string(PELMORA_ASSETS) + "/" + std::string(picture.file())) {}
 
-  // Whether the picture is drawn at this point of the screen.
-  bool at(engine::Point onScreen) const {
+  // How opaque the picture is drawn at this point of the screen, from 0 to 255.
+  int opacityAt(engine::Point onScreen) const {
     const engine::Point local = picture.toLocal(onScreen);
     const engine::Size size = picture.size();
     const desktop::Bitmap& bitmap = pixels.bitmap;
     const int x = static_cast<int>(local.x / size.width * bitmap.width);
     const int y = static_cast<int>((1 - local.y / size.height) * bitmap.height);
-    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return false;
-    return bitmap.row(y)[x][3] > 0;
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return 0;
+    return bitmap.row(y)[x][3];
+  }
+  // Whether the picture is drawn at this point of the screen.
+  bool at(engine::Point onScreen) const { return opacityAt(onScreen) > 0; }
+
+  // Whether it is drawn over all of the area, and equally, looked at in the middles of squares of `step` units.
+  bool coversEvenly(engine::Rect area, float step = 4) const {
+    const int opacity = opacityAt({area.x + step / 2, area.y + step / 2});
+    for (float y = area.y + step / 2; y < area.top(); y += step) {
+      for (float x = area.x + step / 2; x < area.right(); x += step) {
+        if (opacityAt({x, y}) != opacity) return false;
+      }
+    }
+    return opacity > 0;
   }
 
   // Whether it is drawn anywhere in the area, looked at a unit apart.

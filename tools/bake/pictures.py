@@ -11,8 +11,16 @@ SOURCES = ("*.svg", "*.css", "pictures.tsv")
 
 # The default window is 1.25 times wider than the design space.
 NARROW = 0.8
-OPTIONS = {"narrow", "stretch", "flip", "bottom", "pad", "box", "class", "color", "opacity", "silhouette", "plain"}
+OPTIONS = {
+    "narrow", "stretch", "flip", "bottom", "pad", "box", "class", "color", "opacity", "silhouette", "plain", "pixels"
+}
 _HEADER_END = 33
+
+
+def _size(text):
+    """Width and height from "WxH"."""
+    width, height = (int(number) for number in text.split("x"))
+    return width, height
 
 
 def _density(width, height):
@@ -56,12 +64,13 @@ def _svg(assets, sheet, name, width, height, options):
         )
         body = f'<g filter="url(#silhouette)">{body}</g>'
     across, down = _density(width, height)
-    pixels = (8, 8) if "plain" in options else (round(width * across), round(height * down))
+    usual = "8x8" if "plain" in options else f"{round(width * across)}x{round(height * down)}"
+    pixels = _size(options.get("pixels", usual))
     return drawings.document(assets, pixels, (0, 0, width, height), definitions, body)
 
 
 def _job(assets, folder, file, size, drawing, words=""):
-    width, height = (int(number) for number in size.split("x"))
+    width, height = _size(size)
     sheet, name = drawing.split("#")
     options = dict(word.partition("=")[::2] for word in shlex.split(words))
     if unknown := options.keys() - OPTIONS:
