@@ -1,6 +1,7 @@
 // The typed values that are kept between runs, as one JSON object in the data folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@ class Settings {
  public:
   using Value = std::variant<bool, int, float, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
+  // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read.
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
   // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
