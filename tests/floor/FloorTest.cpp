@@ -408,11 +408,21 @@ TEST(Floor, ThePlayerGetsThroughTheFirstSixDaysAndARelaunchResumes) {
   }
 }
 
-TEST(Floor, Day31IsFollowedByDay1) {
-  Floor floor(31);
-  ASSERT_TRUE(solve(floor));
-  EXPECT_THAT(seenTexts(), ElementsAre("1"));
-  EXPECT_EQ(settings().getInt("Day_Count"), 1);
+// A day outside the month, as a careless edit of the settings file may leave it, is day 1.
+TEST(Floor, TheStoredDayIsShownAndStoredAndDay31IsFollowedByDay1) {
+  struct Case {
+    int stored, day, next;
+  };
+  const std::array<Case, 4> cases{{{31, 31, 1}, {0, 1, 2}, {-5, 1, 2}, {INT32_MAX, 1, 2}}};
+  for (const auto& [stored, day, next] : cases) {
+    SCOPED_TRACE(stored);
+    Floor floor(stored);
+    EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(day)));
+    EXPECT_EQ(settings().getInt("Day_Count"), day);
+    ASSERT_TRUE(solve(floor));
+    EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(next)));
+    EXPECT_EQ(settings().getInt("Day_Count"), next);
+  }
 }
 
 TEST(Floor, FromDay5FourCustomersBringFourWishes) {
@@ -450,6 +460,17 @@ TEST(DayChange, CountsTheDayAtOnceAndBringsTheNextFloorWhateverIsTouched) {
   EXPECT_EQ(game.sceneName(), "SunMoonView");
   game.wait(0.2);
   EXPECT_EQ(game.sceneName(), "LevelScreen");
+}
+
+// Opened straight after a launch, as the driver can, over a day that no floor has read yet.
+TEST(DayChange, CountsOnFromTheDayThatTheFloorWouldShow) {
+  for (const auto& [stored, next] : std::to_array<std::pair<int, int>>({{31, 32}, {0, 2}, {INT32_MAX, 2}})) {
+    SCOPED_TRACE(stored);
+    Game game;
+    settings().store("Day_Count", stored);
+    game.open("SunMoonView");
+    EXPECT_EQ(settings().getInt("Day_Count"), next);
+  }
 }
 
 }  // namespace
