@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -68,6 +69,12 @@ Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   } else if (tooLarge || !load(*text)) {
     setAside();
   }
+}
+
+std::optional<int> Settings::wholeNumberIn(float real) {
+  // 2^31 is the first float above the int's range.
+  if (real != std::trunc(real) || real < INT32_MIN || real >= 0x1p31f) return std::nullopt;
+  return static_cast<int>(real);
 }
 
 // A kill in the midst of a flush leaves its draft behind, and no process runs under the draft's number any more.

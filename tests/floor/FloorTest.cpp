@@ -35,7 +35,7 @@ const std::array<Wish, 8> kWishes{{{{372, 325}, 7, 4, 3, "Reception_View"},
 // A floor that has just been built, with the stored lists in their plain order.
 class Floor : public Game {
  public:
-  explicit Floor(int day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
+  explicit Floor(Settings::Value day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
     for (int i = 0; i < std::ssize(kTaskPlaces); ++i) {
       settings().store(numbered("IndiViewList_X_", i, ""), kTaskPlaces[i].x);
       settings().store(numbered("IndiViewList_Y_", i, ""), kTaskPlaces[i].y);
@@ -411,11 +411,12 @@ TEST(Floor, ThePlayerGetsThroughTheFirstSixDaysAndARelaunchResumes) {
 // A day outside the month, as a careless edit of the settings file may leave it, is day 1.
 TEST(Floor, TheStoredDayIsShownAndStoredAndDay31IsFollowedByDay1) {
   struct Case {
-    int stored, day, next;
+    Settings::Value stored;
+    int day, next;
   };
-  const std::array<Case, 4> cases{{{31, 31, 1}, {0, 1, 2}, {-5, 1, 2}, {INT32_MAX, 1, 2}}};
+  const std::array<Case, 5> cases{{{31, 31, 1}, {0, 1, 2}, {-5, 1, 2}, {INT32_MAX, 1, 2}, {5.0f, 5, 6}}};
   for (const auto& [stored, day, next] : cases) {
-    SCOPED_TRACE(stored);
+    SCOPED_TRACE(testing::PrintToString(stored));
     Floor floor(stored);
     EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(day)));
     EXPECT_EQ(settings().getInt("Day_Count"), day);
