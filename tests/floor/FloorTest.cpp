@@ -373,12 +373,14 @@ TEST(Floor, TheCloseSignsOkEndsTheDayOnlyOnceTheSignHasRisen) {
     floor.wait(0.3);
   }
   floor.wait(2);
+  const int tapsHeard = floor.timesPlayed("Other button.mp3");
   floor.tap({540, 190});
-  EXPECT_EQ(floor.sceneName(), "LevelScreen");
+  ASSERT_EQ(floor.sceneName(), "LevelScreen");
+  EXPECT_EQ(floor.timesPlayed("Other button.mp3"), tapsHeard) << "an OK that does nothing says nothing";
   const Node* ok = anyNode("level_openClose_Ok");
   ASSERT_TRUE(floor.waitUntil([&] { return isSeen(ok); }, 7));
   floor.tap(centreOf(ok));
-  EXPECT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
+  ASSERT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
   ASSERT_TRUE(floor.waitUntil([&] { return ok->parent()->scaleX() == 1; }, 1));
   EXPECT_TRUE(floor.shows("Close"));
   floor.tap(centreOf(ok));
