@@ -42,6 +42,7 @@ class Floor : public Game {
       settings().store(numbered("IndiViewListNumber_", i, ""), i);
       settings().store(numbered("MainViewListNumber_", i, ""), i + 1);
     }
+    settings().store("AppFirstTime", true);
     settings().store("Day_Count", day);
     open("LevelScreen");
     EXPECT_TRUE(waitUntil([] { return anyNode("level_Background"); }, 2.1));
