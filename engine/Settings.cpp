@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
@@ -46,13 +47,23 @@ Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   fs::create_directories(folder, ignored);
   removeStaleDrafts();
   if (!fs::exists(file_, ignored)) return;
-  const auto text = readFile(file_);
-  unreadable_ = !text;
+  // A few megabytes of brackets would take gigabytes to parse.
+  std::error_code unsized;
+  const auto size = fs::file_size(file_, unsized);
+  const bool tooLarge = !unsized && size > kLargestFile;
+  const auto text = tooLarge ? std::nullopt : readFile(file_);
+  unreadable_ = !tooLarge && !text;
   if (unreadable_) {
     log("settings", "cannot read " + file_.string() + "; playing on without saving over it");
-  } else if (!load(*text)) {
+  } else if (tooLarge || !load(*text)) {
     setAside();
   }
+}
+
+std::optional<int> Settings::wholeNumberIn(float real) {
+  // 2^31 is the first float above the int's range.
+  if (real != std::trunc(real) || real < INT32_MIN || real >= 0x1p31f) return std::nullopt;
+  return static_cast<int>(real);
 }
 
 // A kill in the midst of a flush leaves its draft behind, and no process runs under the draft's number any more.

@@ -1,6 +1,7 @@
 // The typed values that are kept between runs, as one JSON object in the data folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@ class Settings {
  public:
   using Value = std::variant<bool, int, float, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
+  // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read.
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
   // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
@@ -26,7 +29,8 @@ class Settings {
   int getInt(const std::string& key) const { return find<int>(key).value_or(0); }
   float getFloat(const std::string& key) const { return find<float>(key).value_or(0); }
   std::string getString(const std::string& key) const { return find<std::string>(key).value_or(""); }
-  // Nothing where the key is absent or of another type. A whole number is also a float.
+  // Nothing where the key is absent or of another type. A whole number is also a float, and a float that holds a whole
+  // number of the int's range is also an int.
   template <class Type>
   std::optional<Type> find(const std::string& key) const {
     const auto found = values_.find(key);
@@ -34,6 +38,9 @@ class Settings {
     if (const Type* value = std::get_if<Type>(&found->second)) return *value;
     if constexpr (std::is_same_v<Type, float>) {
       if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    }
+    if constexpr (std::is_same_v<Type, int>) {
+      if (const float* real = std::get_if<float>(&found->second)) return wholeNumberIn(*real);
     }
     return std::nullopt;
   }
@@ -45,6 +52,7 @@ class Settings {
   std::function<void(const std::string& key)> onStored;
 
  private:
+  static std::optional<int> wholeNumberIn(float real);
   void removeStaleDrafts() const;
   bool load(const std::string& text);
   void setAside();

@@ -79,9 +79,13 @@ void LevelScreen::createStoreFrame() {
   createSprite(this, "level_Godown_Symbol.png", {978, 500}, kFittingZ);
 }
 
+int LevelScreen::storedDay() {
+  const int day = settings().getInt("Day_Count");
+  return day >= 1 && day <= kLastDay ? day : 1;
+}
+
 void LevelScreen::createCalendar() {
-  dayNumber = settings().getInt("Day_Count");
-  if (dayNumber < 1 || dayNumber > kLastDay) dayNumber = 1;
+  dayNumber = storedDay();
   settings().store("Day_Count", dayNumber);
   Picture* calendarPicture = createSprite(this, "level_Calender.png", {810, 712}, kFittingZ);
   auto* dayLabel = calendarPicture->addAt<Label>(5, std::to_string(dayNumber), "Ebrima", 30);

@@ -33,7 +33,7 @@ Point storedPlace(int index) {
 }
 
 std::array<Point, 2> taskPlacesOf(int day) {
-  if (day >= 1 && day <= kDaysOfListedTasks) return {storedPlace(2 * day - 2), storedPlace((2 * day - 1) % kPlaces)};
+  if (day <= kDaysOfListedTasks) return {storedPlace(2 * day - 2), storedPlace((2 * day - 1) % kPlaces)};
   const std::vector<int> drawn = dealDistinct(2, 0, kPlaces - 1);
   return {storedPlace(storedNumber("IndiViewListNumber_", drawn[0])),
           storedPlace(storedNumber("IndiViewListNumber_", drawn[1]))};
@@ -158,7 +158,7 @@ void LevelScreen::characterEntry() {
 }
 
 std::vector<int> LevelScreen::todaysAreaTypes() const {
-  if (dayNumber < 1 || dayNumber > std::ssize(kFirstVisits)) {
+  if (dayNumber > std::ssize(kFirstVisits)) {
     return {areaTypeOrder.begin(), areaTypeOrder.begin() + kCustomers};
   }
   const Visit visit = kFirstVisits[dayNumber - 1];

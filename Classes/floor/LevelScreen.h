@@ -13,6 +13,8 @@ class LevelScreen : public Layer {
  public:
   static constexpr std::string_view kName = "LevelScreen";
   void init();
+  // The stored day of the month, 1 to 31: a day outside the month is day 1.
+  static int storedDay();
 
  private:
   // The codes that `whichphase` holds for the tasks.

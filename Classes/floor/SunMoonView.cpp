@@ -14,7 +14,7 @@ constexpr float kDawnSeconds = 0.7f;
 
 void SunMoonView::init() {
   GoogleAnalytics::sendScreen("Pelmora : SunMoonView");
-  settings().store("Day_Count", settings().getInt("Day_Count") + 1);
+  settings().store("Day_Count", LevelScreen::storedDay() + 1);
 
   addDayAndNight("SunMoonSky", {512, 679});
   addClouds();

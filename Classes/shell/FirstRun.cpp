@@ -50,8 +50,6 @@ void storeNumbers(std::string_view stem, std::span<const int> numbers) {
 
 }  // namespace
 
-bool firstRunShufflesAreSound() { return unsoundList().empty(); }
-
 void storeFirstRunShuffles() {
   const bool made = settings().getBool("AppFirstTime");
   if (made) {

@@ -8,8 +8,6 @@
 constexpr std::array<engine::Point, 9> kTaskPlaces{
     {{106, 361}, {273, 196}, {488, 284}, {562, 94}, {669, 459}, {715, 268}, {772, 416}, {871, 374}, {969, 357}}};
 
-// Whether the stored order of the task places, the stored numbers of the places and the stored order of the customers'
-// wishes each hold every one of their values once.
-bool firstRunShufflesAreSound();
-// Once in an installation, and again whenever what is stored is not sound: shuffles and stores those three orders.
+// Once in an installation, and again whenever what is stored is not sound: shuffles and stores the order of the task
+// places, the numbers of the places and the order of the customers' wishes, each of which holds all its values once.
 void storeFirstRunShuffles();

@@ -100,11 +100,19 @@ TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
   EXPECT_EQ(second.getInt("name"), 0);
 }
 
+// A sound file of that many bytes.
+std::string paddedTo(std::uintmax_t size) {
+  const std::string_view sound = R"({"day": 3})";
+  return std::string(sound.substr(0, 1)) + std::string(size - sound.size(), ' ') + std::string(sound.substr(1));
+}
+
 TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TemporaryFolder folder;
-  const std::array<std::string, 4> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '[')};
+  const fs::path file = folder.path / Settings::kFileName;
+  const std::array<std::string, 5> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '['),
+                                          paddedTo(Settings::kLargestFile + 1)};
   for (const std::string& bytes : damage) {
-    writeFile(folder.path / Settings::kFileName, bytes);
+    writeFile(file, bytes);
     Settings fresh(folder.path);
     EXPECT_EQ(fresh.toJson(), "{}");
     fresh.store("day", 1);
@@ -112,6 +120,9 @@ TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
   EXPECT_THAT(kept, testing::IsSupersetOf(damage));
+
+  writeFile(file, paddedTo(Settings::kLargestFile));
+  EXPECT_EQ(Settings(folder.path).getInt("day"), 3) << "a file of the largest size is read";
 }
 
 TEST(Settings, PlayGoesOnWhereNothingCanBeWritten) {

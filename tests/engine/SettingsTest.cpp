@@ -23,16 +23,21 @@ TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
-  const std::array<std::pair<std::string, bool>, 4> besides{{
+  constexpr pid_t kFirstProcess = 1;
+  const std::array<std::pair<std::string, bool>, 6> besides{{
       {draft + std::to_string(ended), false},
-      {draft + std::to_string(getppid()), true},  // another copy of the game, in the midst of its write
+      {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
+      {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
+      {draft + std::to_string(ended) + ".bak", true},
       {"other.json.new" + std::to_string(ended), true},
   }};
   for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
+  fs::permissions(folder.path, fs::perms::all);
 
-  const Settings settings(folder.path);
-  EXPECT_EQ(settings.getInt("day"), 3);
+  // Started by this user, and again by an ordinary one, for whom the copies above run under another user.
+  EXPECT_EQ(Settings(folder.path).getInt("day"), 3);
+  EXPECT_EQ(inAnOrdinaryProcess([&] { return Settings(folder.path).getInt("day"); }), 3);
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
 }
 

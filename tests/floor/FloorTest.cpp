@@ -36,13 +36,14 @@ const std::array<Wish, 8> kWishes{{{{372, 325}, 7, 4, 3, "Reception_View"},
 // A floor that has just been built, with the stored lists in their plain order.
 class Floor : public Game {
  public:
-  explicit Floor(int day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
+  explicit Floor(Settings::Value day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
     for (int i = 0; i < std::ssize(kTaskPlaces); ++i) {
       settings().store(numbered("IndiViewList_X_", i, ""), kTaskPlaces[i].x);
       settings().store(numbered("IndiViewList_Y_", i, ""), kTaskPlaces[i].y);
       settings().store(numbered("IndiViewListNumber_", i, ""), i);
       settings().store(numbered("MainViewListNumber_", i, ""), i + 1);
     }
+    settings().store("AppFirstTime", true);
     settings().store("Day_Count", day);
     open("LevelScreen");
     EXPECT_TRUE(waitUntil([] { return anyNode("level_Background"); }, 2.1));
@@ -405,12 +406,14 @@ TEST(Floor, TheCloseSignsOkEndsTheDayOnlyOnceTheSignHasRisen) {
     floor.wait(0.3);
   }
   floor.wait(2);
+  const int tapsHeard = floor.timesPlayed("Other button.mp3");
   floor.tap({540, 190});
-  EXPECT_EQ(floor.sceneName(), "LevelScreen");
+  ASSERT_EQ(floor.sceneName(), "LevelScreen");
+  EXPECT_EQ(floor.timesPlayed("Other button.mp3"), tapsHeard) << "an OK that does nothing says nothing";
   const Node* ok = anyNode("level_openClose_Ok");
   ASSERT_TRUE(floor.waitUntil([&] { return isSeen(ok); }, 7));
   floor.tap(centreOf(ok));
-  EXPECT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
+  ASSERT_EQ(floor.sceneName(), "LevelScreen") << "the sign is still rising";
   ASSERT_TRUE(floor.waitUntil([&] { return ok->parent()->scaleX() == 1; }, 1));
   EXPECT_TRUE(floor.shows("Close"));
   floor.tap(centreOf(ok));
@@ -440,11 +443,22 @@ TEST(Floor, ThePlayerGetsThroughTheFirstSixDaysAndARelaunchResumes) {
   }
 }
 
-TEST(Floor, Day31IsFollowedByDay1) {
-  Floor floor(31);
-  ASSERT_TRUE(solve(floor));
-  EXPECT_THAT(seenTexts(), ElementsAre("1"));
-  EXPECT_EQ(settings().getInt("Day_Count"), 1);
+// A day outside the month, as a careless edit of the settings file may leave it, is day 1.
+TEST(Floor, TheStoredDayIsShownAndStoredAndDay31IsFollowedByDay1) {
+  struct Case {
+    Settings::Value stored;
+    int day, next;
+  };
+  const std::array<Case, 5> cases{{{31, 31, 1}, {0, 1, 2}, {-5, 1, 2}, {INT32_MAX, 1, 2}, {5.0f, 5, 6}}};
+  for (const auto& [stored, day, next] : cases) {
+    SCOPED_TRACE(testing::PrintToString(stored));
+    Floor floor(stored);
+    EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(day)));
+    EXPECT_EQ(settings().getInt("Day_Count"), day);
+    ASSERT_TRUE(solve(floor));
+    EXPECT_THAT(seenTexts(), ElementsAre(std::to_string(next)));
+    EXPECT_EQ(settings().getInt("Day_Count"), next);
+  }
 }
 
 TEST(Floor, FromDay5FourCustomersBringFourWishes) {
@@ -482,6 +496,17 @@ TEST(DayChange, CountsTheDayAtOnceAndBringsTheNextFloorWhateverIsTouched) {
   EXPECT_EQ(game.sceneName(), "SunMoonView");
   game.wait(0.2);
   EXPECT_EQ(game.sceneName(), "LevelScreen");
+}
+
+// Opened straight after a launch, as the driver can, over a day that no floor has read yet.
+TEST(DayChange, CountsOnFromTheDayThatTheFloorWouldShow) {
+  for (const auto& [stored, next] : std::to_array<std::pair<int, int>>({{31, 32}, {0, 2}, {INT32_MAX, 2}})) {
+    SCOPED_TRACE(stored);
+    Game game;
+    settings().store("Day_Count", stored);
+    game.open("SunMoonView");
+    EXPECT_EQ(settings().getInt("Day_Count"), next);
+  }
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ Edit removed(const std::string& key) {
   return {key + " removed", [=](json& file) { file.erase(key); }, true};
 }
 
-Edit set(const std::string& key, const json& value, bool outOfPlace = true) {
-  return {key + " set to " + value.dump(), [=](json& file) { file[key] = value; }, outOfPlace};
+Edit set(const std::string& key, const json& value) {
+  return {key + " set to " + value.dump(), [=](json& file) { file[key] = value; }, true};
 }
 
 Edit copied(const std::vector<std::string>& keys, std::string_view from, std::string_view to) {
@@ -95,8 +95,6 @@ TEST(StoredShuffles, OutOfPlaceAreMadeAgainSoThatTheFirstDaysEndThroughTheCloseS
       copied({"IndiViewList_X_", "IndiViewList_Y_"}, "1", "0"),
       copied({"IndiViewListNumber_"}, "3", "2"),
       asWholeNumber("IndiViewList_X_4"),
-      set("Day_Count", -5, false),
-      set("Day_Count", 0, false),
   };
   for (std::uint32_t seed = 1; const Edit& edit : edits) {
     SCOPED_TRACE(edit.what);

@@ -18,7 +18,7 @@ SceneClass screen() {
 // The floor reads what the home screen stores on the first run, and the driver may come to it without that screen.
 template <class SceneLayer>
 std::unique_ptr<Scene> createAfterFirstRun() {
-  if (!firstRunShufflesAreSound()) storeFirstRunShuffles();
+  storeFirstRunShuffles();
   return createScene<SceneLayer>();
 }
 
