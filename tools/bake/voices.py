@@ -25,10 +25,11 @@ _TRIM = ("silence", 1, 0.005, "0.2%", "fade", 0.004, "reverse") * 2
 
 def _takes(words, semitones, youth, pitch, pace, work):
     """Yields the line, unhurried at first and then ever faster."""
+    semitones += pitch
     if words.startswith("~"):
         yield babble.utter(words[1:], semitones, youth)
     else:
-        semitones += pitch + (_EXCITEMENT if words.endswith("!") else 0)
+        semitones += _EXCITEMENT if words.endswith("!") else 0
         paces = (pace, *(faster for faster in _PACES if faster > pace))
         yield from (speech.say(words, semitones, youth, pace, work) for pace in paces)
 
