@@ -1,18 +1,24 @@
 """The bake remakes only what changed, keeps awkward names, and says where a fault lies."""
 
+import math
 import struct
 import sys
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 from unittest import mock
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "bake"))
 
+import babble
 import bake
 import drawings
 import pictures
+import speech
+import voices
+from audio import RATE
 from jobs import BakeError
 
 SHEET = """<svg xmlns="http://www.w3.org/2000/svg"><defs><circle id="spot" r="{}"/>
@@ -58,3 +64,38 @@ class Bake(unittest.TestCase):
     def test_no_two_sources_differ_only_in_case(self):
         names = [str(file).lower() for file in (ROOT / "assets").rglob("*")]
         self.assertEqual(len(names), len(set(names)))
+
+
+class Voices(unittest.TestCase):
+    def takes(self, row):
+        """The pitch and pace of each take that the bake asks festival or the babbler for, all too long to keep."""
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / "voices.tsv").write_text(f"# heading\n{row}\n")
+        droning = array("f", (math.sin(at / 20) for at in range(3 * RATE)))
+        with (
+            mock.patch.object(speech, "say", return_value=droning) as say,
+            mock.patch.object(babble, "utter", return_value=droning) as utter,
+        ):
+            [job] = voices.jobs(folder)
+            with self.assertRaisesRegex(BakeError, "too long"):
+                job.make(folder)
+        spoken = [(semitones, pace) for _, semitones, _, pace, _ in (call.args for call in say.call_args_list)]
+        return spoken + [(semitones, None) for _, semitones, _ in (call.args for call in utter.call_args_list)]
+
+    def test_a_manner_moves_the_pitch_and_the_first_pace_and_the_line_is_still_hurried(self):
+        usual = (0.9, 1, 1.1, 1.2, 1.3)
+        for row, semitones, paces in (
+            ("a.mp3\tshopgirl\t1\tGood.", 4, usual),
+            ("a.mp3\tshopgirl\t1\tGood!", 5.5, usual),
+            ("a.mp3\tshopgirl\t1\tGood!\tpitch=3 pace=1.1", 8.5, (1.1, 1.2, 1.3)),
+            ("a.mp3\tgirl1\t1\tGood.\tpitch=-1", 6, usual),
+            ("a.mp3\tgirl1\t1\tGood.\tpace=1", 7, usual[1:]),
+            ("a.mp3\tgirl1\t1\t~la:100:0\tpitch=2", 9, (None,)),
+        ):
+            with self.subTest(row):
+                self.assertEqual(self.takes(row), [(semitones, pace) for pace in paces])
+
+    def test_a_fault_names_its_row(self):
+        for manner in ("pitch=high", "loud=2", "pitch", "pace=1\textra"):
+            with self.subTest(manner), self.assertRaisesRegex(BakeError, "voices.tsv:2"):
+                self.takes(f"a.mp3\tshopgirl\t1\tGood.\t{manner}")
