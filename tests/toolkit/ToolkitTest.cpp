@@ -1,5 +1,6 @@
 #include "Classes/toolkit/KxSkeletonSprite.h"
 #include "Classes/toolkit/SkeletonCache.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -67,6 +68,42 @@ TEST_F(Toolkit, HintsWaitRepeatAndAllHideAtOnce) {
   hints->OneWayHintAnimation(0, {100, 200}, {500, 200}, 1);
   game.wait(0.1);
   EXPECT_TRUE(seenNode("Common_Indication_Hand"));
+}
+
+// On dark ground its rim shows it and on light ground its outline: it is seen on foam, dirt or a yellow handle.
+TEST_F(Toolkit, TheArrowIsEdgedWithALightRimAndADarkOutlineJustInside) {
+  const Picture* arrow = createSprite(&layer, "Common_ArrowIndication.png", {});
+  const Pixels picture(std::string(PELMORA_ASSETS) + "/" + std::string(arrow->file()));
+  const desktop::Bitmap& pixels = picture.bitmap;
+  const auto alpha = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= pixels.width || y >= pixels.height ? 0 : pixels.row(y)[x][3];
+  };
+  const auto lightness = [&](int x, int y) {  // of an opaque pixel, whose colours are premultiplied
+    const auto& pixel = pixels.row(y)[x];
+    return (0.2126 * pixel[0] + 0.7152 * pixel[1] + 0.0722 * pixel[2]) / pixel[3];
+  };
+  const int reach = static_cast<int>(3 * pixels.width / arrow->size().width);  // three design units
+  const auto outlined = [&](int x, int y) {
+    for (int down = -reach; down <= reach; ++down) {
+      for (int across = -reach; across <= reach; ++across) {
+        if (alpha(x + across, y + down) == 255 && lightness(x + across, y + down) < 0.3) return true;
+      }
+    }
+    return false;
+  };
+  int edge = 0, dark = 0, unoutlined = 0;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if (alpha(x, y) < 128 || std::min({alpha(x - 1, y), alpha(x + 1, y), alpha(x, y - 1), alpha(x, y + 1)}) >= 128)
+        continue;
+      ++edge;
+      if (lightness(x, y) < 0.85) ++dark;
+      if (!outlined(x, y)) ++unoutlined;
+    }
+  }
+  EXPECT_GT(edge, 200);
+  EXPECT_EQ(dark, 0) << "edge pixels that are not light";
+  EXPECT_EQ(unoutlined, 0) << "edge pixels with no dark outline near";
 }
 
 TEST_F(Toolkit, APictureRidesOnItsBone) {

@@ -1,5 +1,6 @@
 #include "tests/support/Game.h"
 #include "tests/support/Ink.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ TEST(CandyArranging, WhenAllAreHomeNoCandyReachesOverASignBelowIt) {
       SCOPED_TRACE(testing::Message() << candy->file() << " at " << candy->position().x << ", " << candy->position().y);
       EXPECT_FALSE(Ink(*candy).anyIn(sign->screenBox(), [&](Point p) { return signInk.at(p); }));
     }
+  }
+}
+
+// Below the ball, the rows that are only stick: a lollipop on a stub reads as a rattle.
+TEST(CandyArranging, ALollipopStandsOnALongStick) {
+  for (const std::string_view file : {"candyview1_Lolipop_(16).png", "candyview1_Lolipop_(19).png"}) {
+    const Pixels picture(std::string(PELMORA_ASSETS) + "/" + std::string(file));
+    std::vector<int> inked;  // how much of each row is drawn, top first, over the rows that are drawn at all
+    for (int y = 0; y < picture.bitmap.height; ++y) {
+      const auto drawn = std::ranges::count_if(picture.bitmap.row(y), [](const auto& pixel) { return pixel[3] > 127; });
+      if (drawn > 0) inked.push_back(static_cast<int>(drawn));
+    }
+    const int ball = std::ranges::max(inked);
+    const auto stick = std::ranges::find_if(inked.rbegin(), inked.rend(), [&](int drawn) { return drawn > ball / 4; });
+    EXPECT_GT(stick - inked.rbegin(), 0.3 * inked.size()) << file;
   }
 }
 
