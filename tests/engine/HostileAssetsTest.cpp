@@ -1,10 +1,12 @@
 // Files made to hurt their readers: a header that claims more than memory holds, nesting deeper than any stack, counts
 // and numbers beyond reason. Each is refused or read within bounds, and every scene opens over them.
+#include <SDL.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Png.h"
+#include "platform/desktop/SdlSound.h"
 #include "platform/desktop/SdlTexture.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
@@ -325,17 +327,40 @@ TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
   EXPECT_FALSE(assets().missing().contains("boundless.plist"));
 }
 
+// Without a sound device the game must find the same sounds missing as SDL's mixer, here on its dummy driver.
 TEST(HostileAssets, ASoundThatIsNoMp3IsNeverPlayed) {
+  const std::string sound = readFile(fs::path(PELMORA_ASSETS) / "Mop sweep.mp3").value();
+  constexpr std::size_t kInfoFrame = 417;  // which says how long the sound is, and holds none of it
+  const std::vector<std::tuple<std::string, std::string, bool>> sounds{
+      {"empty.mp3", "", false},
+      {"header only.mp3", "ID3\x04", false},
+      {"random.mp3", randomBytes(5000, 6), false},
+      {"tag then garbage.mp3", "ID3" + randomBytes(5000, 7), false},
+      {"frame sync then garbage.mp3", sound.substr(0, 4) + randomBytes(5000, 8), false},
+      {"cut in its first frame of sound.mp3", sound.substr(0, kInfoFrame + 100), false},
+      {"cut in half.mp3", sound.substr(0, sound.size() / 2), true},
+      {"without its info frame.mp3", sound.substr(kInfoFrame), true},
+      {"whole.mp3", sound, true},
+  };
   const TemporaryFolder pack;
-  writeFile(pack.path / "empty.mp3", "");
-  writeFile(pack.path / "header only.mp3", "ID3\x04");
-  writeFile(pack.path / "random.mp3", randomBytes(5000, 6));
+  for (const auto& [name, bytes, playable] : sounds) writeFile(pack.path / name, bytes);
   Game game({.assets = pack.path});
   game.mayMissFiles = true;
-  for (const char* name : {"empty.mp3", "header only.mp3", "random.mp3"}) audio().play(name, true);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  const auto mixer = desktop::openSoundDevice();
+  for (const auto& [name, bytes, playable] : sounds) {
+    SCOPED_TRACE(name);
+    audio().play(name, true);
+    EXPECT_EQ(assets().missing().contains(name), !playable);
+    // The mixer loses a little memory over a file of fewer bytes than this, which the game never hands it.
+    constexpr std::size_t kFewestForTheMixer = 12;
+    if (bytes.size() >= kFewestForTheMixer) {
+      EXPECT_EQ(mixer->playEffect(1, pack.path / name, false), playable);
+    }
+  }
   audio().playMusic("empty.mp3");
-  EXPECT_THAT(assets().missing(), testing::IsSupersetOf({"empty.mp3", "header only.mp3", "random.mp3"}));
-  EXPECT_THAT(game.looping(), IsEmpty());
+  EXPECT_THAT(game.looping(),
+              testing::UnorderedElementsAre("cut in half.mp3", "without its info frame.mp3", "whole.mp3"));
 }
 
 // A skeleton whose every bone scales a millionfold, so that a figure of a few joints is posed beyond any float.

@@ -10,6 +10,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ["PELMORA_BUILD"])
+ASSETS = os.environ["PELMORA_ASSETS"]
 SCREEN_WIDTH = 1400
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
@@ -55,6 +56,27 @@ class Driver(unittest.TestCase):
         self.assertTrue(solved["ok"])
         self.assertEqual(drive(replay, "--seed", "5")[-1], state)
         self.assertNotEqual(drive(replay, "--seed", "6")[-1], state)
+
+
+class CleanExit(unittest.TestCase):
+    """Built with the sanitizers, a program that leaks ends with status 1: drawing must leave nothing behind."""
+
+    def test_the_driver_ends_cleanly_after_drawing(self):
+        with tempfile.TemporaryDirectory() as folder:
+            drive(["open Reception_View", "solve", f"shot {folder}/shot.png"], "--assets", ASSETS)
+
+    def test_the_game_ends_cleanly_when_asked_to_quit(self):
+        env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+        with tempfile.TemporaryDirectory() as folder:
+            command = [BUILD / "pelmora", "--data", folder, "--assets", ASSETS]
+            with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd="/") as game:
+                log = ""
+                while "the first frame is up" not in log and game.poll() is None:
+                    log += game.stderr.readline()
+                time.sleep(1)
+                game.terminate()
+                log += game.communicate(timeout=120)[1]
+            self.assertEqual(game.returncode, 0, log)
 
 
 class RealWindow(unittest.TestCase):
