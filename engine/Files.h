@@ -14,4 +14,7 @@ constexpr std::string_view kDraftMark = ".new";
 // If any step fails the draft is removed and the file is left as it was.
 bool writeWhole(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the drafts of the file that killed runs left beside it: those whose process no longer runs.
+void removeStaleDrafts(const std::filesystem::path& file);
+
 }  // namespace engine

@@ -1,10 +1,6 @@
 #include "engine/Settings.h"
 
-#include <signal.h>
-
-#include <cerrno>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -28,24 +24,12 @@ std::optional<Settings::Value> valueOf(const json& entry) {
   return std::nullopt;
 }
 
-// The process that writes a draft of that name, if it is one.
-std::optional<pid_t> writerOfDraft(std::string_view name, std::string_view draftStem) {
-  if (!name.starts_with(draftStem)) return std::nullopt;
-  pid_t writer = 0;
-  const auto [end, failure] = std::from_chars(name.data() + draftStem.size(), name.data() + name.size(), writer);
-  if (failure != std::errc() || end != name.data() + name.size() || writer <= 0) return std::nullopt;
-  return writer;
-}
-
-// One that runs under another user counts as running too.
-bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
-
 }  // namespace
 
 Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   std::error_code ignored;  // a folder that cannot be made shows at the first flush
   fs::create_directories(folder, ignored);
-  removeStaleDrafts();
+  removeStaleDrafts(file_);
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
   std::error_code unsized;
@@ -64,19 +48,6 @@ std::optional<int> Settings::wholeNumberIn(float real) {
   // 2^31 is the first float above the int's range.
   if (real != std::trunc(real) || real < INT32_MIN || real >= 0x1p31f) return std::nullopt;
   return static_cast<int>(real);
-}
-
-// A kill in the midst of a flush leaves its draft behind, and no process runs under the draft's number any more.
-void Settings::removeStaleDrafts() const {
-  const std::string draftStem = file_.filename().string() + std::string(kDraftMark);
-  std::vector<fs::path> stale;
-  std::error_code error;
-  for (auto entry = fs::directory_iterator(file_.parent_path(), error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    const auto writer = writerOfDraft(entry->path().filename().string(), draftStem);
-    if (writer && !isRunning(*writer)) stale.push_back(entry->path());
-  }
-  for (const fs::path& draft : stale) fs::remove(draft, error);
 }
 
 bool Settings::load(const std::string& text) {

@@ -53,7 +53,6 @@ class Settings {
 
  private:
   static std::optional<int> wholeNumberIn(float real);
-  void removeStaleDrafts() const;
   bool load(const std::string& text);
   void setAside();
   bool flush() const;

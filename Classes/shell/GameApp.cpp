@@ -6,6 +6,7 @@
 #include "Classes/shell/SplashActivity.h"
 #include "Classes/shell/TextTable.h"
 #include "Classes/toolkit/SkeletonCache.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace {
@@ -52,6 +53,7 @@ void GameApp::applicationDidFinishLaunching() {
   loadTextTable();
   isIphone5 = std::ranges::find(kPhoneScreens, director().platform.screenPixels) != kPhoneScreens.end();
   storeLaunchValues();
+  engine::removeStaleDrafts(director().platform.dataFolder / Mainscreen::kSavedPicture);
   director().onSceneChange = carrySqueeze;
   director().replace(createScene<SplashActivity>());
 }

@@ -10,6 +10,8 @@ inline bool effects = true;
 class Mainscreen : public Layer {
  public:
   static constexpr std::string_view kName = "Mainscreen";
+  // What the camera saves in the data folder, for the host to share.
+  static constexpr std::string_view kSavedPicture = "Image_Save.png";
   void init();
 
  private:

@@ -20,9 +20,7 @@ TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
   const TemporaryFolder folder;
   writeFile(folder.path / Settings::kFileName, R"({"day": 3})");
   const std::string draft = std::string(Settings::kFileName) + ".new";
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
-  waitpid(ended, nullptr, 0);
+  const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
   const std::array<std::pair<std::string, bool>, 6> besides{{
       {draft + std::to_string(ended), false},

@@ -220,6 +220,21 @@ TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheD
   EXPECT_EQ(faults, 0);
 }
 
+// A kill in the midst of the camera's save leaves a draft, which the next launch removes; another copy's is kept.
+TEST(Shell, ALaunchRemovesThePictureDraftsThatKilledRunsLeft) {
+  const TemporaryFolder data;
+  const pid_t ended = anEndedProcess();
+  const std::string draft = std::string(Mainscreen::kSavedPicture) + ".new";
+  const std::array<std::pair<std::string, bool>, 3> besides{{
+      {draft + std::to_string(ended), false},
+      {draft + std::to_string(getppid()), true},
+      {draft + std::to_string(ended) + ".bak", true},
+  }};
+  for (const auto& [name, kept] : besides) writeFile(data.path / name, "half a picture");
+  Game game({.data = data.path});
+  for (const auto& [name, kept] : besides) EXPECT_EQ(std::filesystem::exists(data.path / name), kept) << name;
+}
+
 TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
   Game game("Mainscreen");
   game.wait(4);

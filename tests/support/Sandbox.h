@@ -19,6 +19,14 @@ inline int inAChildProcess(const std::function<int()>& play) {
   return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The number of a process that has ended, under which nothing runs for now.
+inline pid_t anEndedProcess() {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  return ended;
+}
+
 // Each file and folder under `folder`, with what a file holds.
 inline std::map<std::filesystem::path, std::string> contentsOf(const std::filesystem::path& folder) {
   std::map<std::filesystem::path, std::string> contents;
