@@ -8,8 +8,7 @@
 
 class Ink {
  public:
-  explicit Ink(const engine::Node& picture)
-      : picture(picture), pixels(std::string(PELMORA_ASSETS) + "/" + std::string(picture.file())) {}
+  explicit Ink(const engine::Node& picture) : picture(picture), pixels(bakedPixels(picture.file())) {}
 
   // How opaque the picture is drawn at this point of the screen, from 0 to 255.
   int opacityAt(engine::Point onScreen) const {

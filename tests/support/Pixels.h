@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 #include "platform/desktop/Bitmap.h"
@@ -25,3 +26,8 @@ struct Pixels {
   std::vector<desktop::Bitmap::Pixel> store;
   desktop::Bitmap bitmap;
 };
+
+// A picture of the baked assets, by its file name.
+inline Pixels bakedPixels(std::string_view file) {
+  return Pixels(std::string(PELMORA_ASSETS) + "/" + std::string(file));
+}

@@ -73,7 +73,7 @@ TEST_F(Toolkit, HintsWaitRepeatAndAllHideAtOnce) {
 // On dark ground its rim shows it and on light ground its outline: it is seen on foam, dirt or a yellow handle.
 TEST_F(Toolkit, TheArrowIsEdgedWithALightRimAndADarkOutlineJustInside) {
   const Picture* arrow = createSprite(&layer, "Common_ArrowIndication.png", {});
-  const Pixels picture(std::string(PELMORA_ASSETS) + "/" + std::string(arrow->file()));
+  const Pixels picture = bakedPixels(arrow->file());
   const desktop::Bitmap& pixels = picture.bitmap;
   const auto alpha = [&](int x, int y) {
     return x < 0 || y < 0 || x >= pixels.width || y >= pixels.height ? 0 : pixels.row(y)[x][3];

@@ -253,7 +253,7 @@ TEST_F(Bakery, EveryIcingStaysBelowTheChinOfEachCustomer) {
     const float chin = customer->toScreen()(customer->bone("head")->position).y;
     const Rect cake = anyNode("cupcakeview_Cream_")->screenBox();
     for (int icing = 1; icing <= 10; ++icing) {
-      const Pixels picture(std::string(PELMORA_ASSETS) + "/" + numbered("cupcakeview_Cream_", icing));
+      const Pixels picture = bakedPixels(numbered("cupcakeview_Cream_", icing));
       const float paintedTop = cake.top() - picture.bitmap.usedArea().y * cake.height / picture.bitmap.height;
       EXPECT_LT(paintedTop, chin) << customer->file() << " behind icing " << icing;
     }

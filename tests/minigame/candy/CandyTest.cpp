@@ -58,7 +58,7 @@ TEST(CandyArranging, WhenAllAreHomeNoCandyReachesOverASignBelowIt) {
 // Below the ball, the rows that are only stick: a lollipop on a stub reads as a rattle.
 TEST(CandyArranging, ALollipopStandsOnALongStick) {
   for (const std::string_view file : {"candyview1_Lolipop_(16).png", "candyview1_Lolipop_(19).png"}) {
-    const Pixels picture(std::string(PELMORA_ASSETS) + "/" + std::string(file));
+    const Pixels picture = bakedPixels(file);
     std::vector<int> inked;  // how much of each row is drawn, top first, over the rows that are drawn at all
     for (int y = 0; y < picture.bitmap.height; ++y) {
       const auto drawn = std::ranges::count_if(picture.bitmap.row(y), [](const auto& pixel) { return pixel[3] > 127; });
