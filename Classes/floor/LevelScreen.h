@@ -108,7 +108,7 @@ class LevelScreen : public Layer {
   void DoorOpenSound() { lastDoorSoundId = audio().play("Door Open.mp3"); }
   void DoorCloseSound() { lastDoorSoundId = audio().play("Door Close.mp3"); }
 
-  int dayNumber = 0;
+  int dayNumber = 1;  // the stored day, read when the calendar is built
   std::array<int, 8> areaTypeOrder{};
   std::array<Area, kFire + 1> areas;  // by task
   std::array<Picture*, 2> taskIndications{};

@@ -82,7 +82,7 @@ TEST_F(OpenWarehouse, TheCarIsWholeOnTheScreenWhereverItRests) {
 }
 
 // Sees what of the driver the fork-lift lets show, by hiding slots of the figure for one picture at a time.
-class Driver : public OpenWarehouse {
+class ForkliftDriver : public OpenWarehouse {
  protected:
   using Slots = std::vector<std::string_view>;
   using Mask = std::vector<bool>;
@@ -121,7 +121,7 @@ class Driver : public OpenWarehouse {
   const TemporaryFolder folder;
 };
 
-TEST_F(Driver, HoldsTheWheelWithHisFeetInSightWhetherHeRestsOrDrives) {
+TEST_F(ForkliftDriver, HoldsTheWheelWithHisFeetInSightWhetherHeRestsOrDrives) {
   const Slots feet{"shoe-fore", "shoe-aft"};
   for (const std::string_view clip : {"Idle", "Stand_down_idle", "Stand_up", "start", "Back_down"}) {
     figure.setClip(clip, true);
