@@ -48,6 +48,22 @@ class Ink {
     return anyIn(area, [](engine::Point) { return true; });
   }
 
+  // The middles of the pixels that it draws, on the screen.
+  std::vector<engine::Point> drawnPoints() const {
+    const desktop::Bitmap& bitmap = pixels.bitmap;
+    const engine::Size size = picture.size();
+    const engine::Transform toScreen = picture.toScreen();
+    std::vector<engine::Point> points;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.row(y)[x][3] == 0) continue;
+        points.push_back(toScreen(
+            engine::Point{(x + 0.5f) / bitmap.width * size.width, (1 - (y + 0.5f) / bitmap.height) * size.height}));
+      }
+    }
+    return points;
+  }
+
  private:
   const engine::Node& picture;
   Pixels pixels;

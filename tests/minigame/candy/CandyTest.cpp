@@ -55,6 +55,42 @@ TEST(CandyArranging, WhenAllAreHomeNoCandyReachesOverASignBelowIt) {
   }
 }
 
+// A loose candy may be dealt to any spot on a plate not its own, and keeps its turn wherever it lies. From none of
+// those, nor from its own spot, and no fixed candy from its place, may it draw into a sign.
+TEST(CandyArranging, NoCandyDrawsIntoASignFromAnyPlaceWhereItCanLie) {
+  using Spot = std::pair<float, float>;
+  Game game(kArranging);
+  game.wait(1.4);
+  std::map<Spot, int> plateOf;  // a spot's group, which the candy dealt there carries as its tag
+  for (const Node* candy : looseCandies()) plateOf[{candy->position().x, candy->position().y}] = candy->tag();
+  ASSERT_EQ(plateOf.size(), 25);
+  ASSERT_TRUE(solve(game));
+  const Nodes signs = seenNodes("candyview1_plate_candy");
+  Nodes candies = seenNodes("candyview1_");
+  std::erase_if(candies, [](const Node* node) { return node->file().starts_with("candyview1_plate"); });
+  ASSERT_EQ(candies.size(), 49);
+  for (const Node* candy : candies) {
+    std::vector<Point> places{candy->position()};  // a fixed candy's place, or a placed one's own spot
+    if (candy->tag() != Node::kNoTag) {
+      const int own = plateOf.at({candy->position().x, candy->position().y});
+      for (const auto& [spot, plate] : plateOf) {
+        if (plate != own) places.push_back({spot.first, spot.second});
+      }
+    }
+    const std::vector<Point> drawn = Ink(*candy).drawnPoints();
+    const Transform layer = candy->parent()->toScreen();
+    for (const Point place : places) {
+      const Point shift = layer(place) - layer(candy->position());
+      for (const Node* sign : signs) {
+        const Rect box = sign->screenBox();
+        const auto inside = std::ranges::count_if(drawn, [&](Point p) { return box.contains(p + shift); });
+        EXPECT_EQ(inside, 0) << candy->file() << " turned " << candy->rotation() << " at " << place.x << ", " << place.y
+                             << " draws into " << sign->file();
+      }
+    }
+  }
+}
+
 // Below the ball, the rows that are only stick: a lollipop on a stub reads as a rattle.
 TEST(CandyArranging, ALollipopStandsOnALongStick) {
   for (const std::string_view file : {"candyview1_Lolipop_(16).png", "candyview1_Lolipop_(19).png"}) {
