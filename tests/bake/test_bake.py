@@ -47,13 +47,23 @@ class Bake(unittest.TestCase):
 
     def test_a_fault_names_its_row(self):
         ball = "a.png\t8x8\tsheet#ball"
-        for row in ("a.png\t8x8\tsheet#nothing", "a.png\t8\tsheet#ball", f"{ball}\twobbly", f"{ball}\tpixels=8"):
+        for row in (
+            "a.png\t8x8\tsheet#nothing",
+            "a.png\t8\tsheet#ball",
+            "a.png\t0x8\tsheet#ball",
+            f"{ball}\twobbly",
+            f"{ball}\tpixels=8",
+            f"{ball}\tpixels=0x0",
+            f"{ball}\tpixels=-8x8",
+            f"{ball}\tpixels=4097x8",
+        ):
             with self.subTest(row), self.assertRaisesRegex(BakeError, "pictures.tsv:2"):
                 self.bake(4, f"# heading\n{row}")
 
     def test_a_picture_keeps_its_design_size_at_the_pixels_that_it_is_baked_at(self):
         rows = {"large.png\t600x400\tsheet#bar": (750, 400), "plain.png\t600x400\tsheet#bar\tplain": (8, 8)}
         rows["soft.png\t600x400\tsheet#bar\tpixels=30x20"] = (30, 20)
+        rows["edge.png\t600x400\tsheet#bar\tpixels=4096x1"] = (4096, 1)
         self.bake(4, "\n".join(rows))
         for row, pixels in rows.items():
             png = (self.out / row.partition("\t")[0]).read_bytes()
@@ -96,6 +106,14 @@ class Voices(unittest.TestCase):
                 self.assertEqual(self.takes(row), [(semitones, pace) for pace in paces])
 
     def test_a_fault_names_its_row(self):
-        for manner in ("pitch=high", "loud=2", "pitch", "pace=1\textra"):
-            with self.subTest(manner), self.assertRaisesRegex(BakeError, "voices.tsv:2"):
-                self.takes(f"a.mp3\tshopgirl\t1\tGood.\t{manner}")
+        for line in (
+            "Good.\tpitch=high",
+            "Good.\tloud=2",
+            "Good.\tpitch",
+            "Good.\tpace=1\textra",
+            "Good.\tpace=0",
+            "Good.\tpitch=1 pace=-1",
+            "~la:100:0\tpace=1.1",
+        ):
+            with self.subTest(line), self.assertRaisesRegex(BakeError, "voices.tsv:2"):
+                self.takes(f"a.mp3\tshopgirl\t1\t{line}")

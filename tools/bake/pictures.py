@@ -15,11 +15,14 @@ OPTIONS = {
     "narrow", "stretch", "flip", "bottom", "pad", "box", "class", "color", "opacity", "silhouette", "plain", "pixels"
 }
 _HEADER_END = 33
+_LARGEST = 4096  # the game refuses a picture wider or taller than this, in pixels or in design units
 
 
-def _size(text):
-    """Width and height from "WxH"."""
+def _size(text, what):
+    """Width and height from "WxH", each above 0 and at most _LARGEST."""
     width, height = (int(number) for number in text.split("x"))
+    if not (0 < width <= _LARGEST and 0 < height <= _LARGEST):
+        raise BakeError(f"{what} {text} is not from 1x1 to {_LARGEST}x{_LARGEST}")
     return width, height
 
 
@@ -65,12 +68,12 @@ def _svg(assets, sheet, name, width, height, options):
         body = f'<g filter="url(#silhouette)">{body}</g>'
     across, down = _density(width, height)
     usual = "8x8" if "plain" in options else f"{round(width * across)}x{round(height * down)}"
-    pixels = _size(options.get("pixels", usual))
+    pixels = _size(options.get("pixels", usual), "pixels")
     return drawings.document(assets, pixels, (0, 0, width, height), definitions, body)
 
 
 def _job(assets, folder, file, size, drawing, words=""):
-    width, height = _size(size)
+    width, height = _size(size, "size")
     sheet, name = drawing.split("#")
     options = dict(word.partition("=")[::2] for word in shlex.split(words))
     if unknown := options.keys() - OPTIONS:

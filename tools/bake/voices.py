@@ -34,14 +34,18 @@ def _takes(words, semitones, youth, pitch, pace, work):
         yield from (speech.say(words, semitones, youth, pace, work) for pace in paces)
 
 
-def _manner(cells, where):
-    """`pitch=SEMITONES pace=SPEED`: a line said higher than its speaker's others, or more briskly."""
+def _manner(words, cells, where):
+    """`pitch=SEMITONES pace=SPEED`: a line said higher or lower than its speaker's others, or at another speed."""
     manner = dict(_MANNER)
     for setting in " ".join(cells).split():
         name, _, value = setting.partition("=")
         if name not in manner or not re.fullmatch(r"-?\d+(\.\d+)?", value):
             raise BakeError(f"{where}: {setting!r} is not one of {', '.join(f'{key}=N' for key in manner)}")
         manner[name] = float(value)
+        if name == "pace" and words.startswith("~"):
+            raise BakeError(f"{where}: a babbled line keeps the pace of its syllables, so {setting!r} would do nothing")
+        if name == "pace" and manner[name] <= 0:
+            raise BakeError(f"{where}: {setting!r} is not above 0")
     return manner
 
 
@@ -60,4 +64,4 @@ def jobs(assets):
                 raise BakeError(
                     f"{where}: expected a file, one of {', '.join(SPEAKERS)}, a limit, the words and maybe a manner"
                 )
-            yield Job([cells[0]], digest(_CODE, cells), partial(_make, *cells[:4], _manner(cells[4:], where)))
+            yield Job([cells[0]], digest(_CODE, cells), partial(_make, *cells[:4], _manner(cells[3], cells[4:], where)))
