@@ -22,6 +22,9 @@ struct PlayerOf {
 // again, with input on and the quit pop-up closed, until the completion board is up.
 Player untilTheBoard(std::function<void(Drive&)> move);
 
+// One of the nodes, drawn from the drive's numbers; null if there are none.
+const Node* anyOf(Drive& drive, const Nodes& nodes);
+
 bool hasPlayer(std::string_view sceneClass);
 // Lets the running scene's player play. False if it has none, or if that cannot finish within a budget of game time.
 bool solve(Drive& drive);
