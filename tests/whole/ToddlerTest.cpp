@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/DamagedPack.h"
 #include "tests/support/Game.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Scenes.h"
 
 namespace {
 
@@ -91,6 +93,30 @@ TEST(Players, WhatAStoppedPlayerPlayedReplaysToTheSameState) {
   EXPECT_EQ(counted, fingers);
   EXPECT_EQ(game.now(), seconds);
   EXPECT_EQ(execute(game, "state"), state);
+}
+
+// Every picture at a size beyond reason, larger than the screen, or too thin to be seen, or both. Each run answers:
+// its player finishes, or says that it could not; the deadline here, which stops it sooner, may also answer.
+TEST(Players, AnswerInEverySceneWhenThePicturesHaveAbsurdSizes) {
+  constexpr double kSecondsEach = 20;
+  for (const char* size : {"4096 4096", "1e-30 4096", "4096 1e-30", "1e-30 1e-30"}) {
+    SCOPED_TRACE(size);
+    const TemporaryFolder pack;
+    copyResized(pack.path, size, [](const auto&) { return true; });
+    Game game({.assets = pack.path});
+    game.mayMissFiles = true;
+    for (const SceneClass& scene : sceneClasses()) {
+      SCOPED_TRACE(scene.name);
+      game.open(scene.name);
+      mash(game, 3);
+      game.deadline = game.now() + kSecondsEach;
+      EXPECT_THAT(execute(game, "solve"),
+                  testing::AnyOf(testing::StartsWith(R"({"ok":true)"), testing::HasSubstr(R"(could not be finished")"),
+                                 testing::HasSubstr(R"("error":"out of time")")));
+      game.deadline = std::numeric_limits<double>::infinity();
+      game.liftFingers();
+    }
+  }
 }
 
 // Pictures far larger than the screen, one of them beyond any whole number.
