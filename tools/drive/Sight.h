@@ -22,7 +22,7 @@ const Node* seenNode(std::string_view prefix);
 struct NotFound : std::runtime_error {
   NotFound() : std::runtime_error("a player's target is not there") {}
 };
-// The node, which must be there: null throws NotFound. The two below look through it.
+// The node, which must be there: null throws NotFound. centreOf and onScreenBeside look through it.
 const Node& found(const Node* node);
 
 // Shown, not clear, and at least partly on the screen.
