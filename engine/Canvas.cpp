@@ -3,6 +3,12 @@
 #include "engine/Director.h"
 
 namespace engine {
+namespace {
+
+// Stamps that wait at most, some 5 MB: several times what a whole repair or cleaning stamps.
+constexpr std::size_t kMostPending = 1 << 16;
+
+}  // namespace
 
 Canvas::Canvas() {
   setSize(kWindow);
@@ -12,6 +18,11 @@ Canvas::Canvas() {
 void Canvas::clear() {
   pending_.clear();
   surface_.reset();
+}
+
+void Canvas::stamp(Node& node) {
+  node.draw(pending_, {});
+  if (pending_.size() >= kMostPending) flush();
 }
 
 void Canvas::flush() {

@@ -13,7 +13,7 @@ class Canvas : public Node {
 
   void clear();
   // Draws the node as it is now, by its own transform and no ancestor's.
-  void stamp(Node& node) { node.draw(pending_, {}); }
+  void stamp(Node& node);
   // Upright, and without alpha.
   bool savePng(const std::filesystem::path& file);
 
@@ -21,7 +21,8 @@ class Canvas : public Node {
   void flush();
   void paint(DrawList& list, const Transform& transform) override;
 
-  // Stamps wait here until the pixels are needed: a stroke is then one batch, and a run that never draws needs none.
+  // Stamps wait here until the pixels are needed, or until there are many: a stroke is then one batch, and a run that
+  // never draws needs none, yet stamps that nothing draws cannot pile up.
   DrawList pending_;
   std::shared_ptr<Texture> surface_;
 };

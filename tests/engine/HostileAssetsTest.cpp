@@ -8,6 +8,7 @@
 #include "engine/Png.h"
 #include "platform/desktop/SdlSound.h"
 #include "platform/desktop/SdlTexture.h"
+#include "tests/support/DamagedPack.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
 #include "tools/drive/Scenes.h"
@@ -27,17 +28,6 @@ std::string randomBytes(std::size_t count, std::uint32_t seed) {
   std::string bytes(count, '\0');
   for (char& byte : bytes) byte = static_cast<char>(random());
   return bytes;
-}
-
-std::string bigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
-std::string pngChunk(std::string_view type, std::string_view data) {
-  const std::string typed = std::string(type) + std::string(data);
-  const auto sum = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-  return bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(static_cast<std::uint32_t>(sum));
 }
 
 std::string header(std::uint32_t width, std::uint32_t height) {
@@ -62,10 +52,6 @@ std::string opaquePng(std::uint32_t width, std::uint32_t height) {
            pixels.size());
   packed.resize(size);
   return "\x89PNG\r\n\x1a\n" + header(width, height) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
-}
-
-std::string designSize(std::string_view text) {
-  return pngChunk("tEXt", "DesignSize" + std::string(1, '\0') + std::string(text));
 }
 
 // The one picture of the baked assets that the files below name.

@@ -42,14 +42,20 @@ TEST_F(SceneGraph, ALabelKnowsItsWidthAtOnceAndShrinksToFit) {
   EXPECT_NEAR(label->size().width, width / 2, 10);
 }
 
-TEST_F(SceneGraph, ACanvasKeepsWhatIsStampedAndAnEraserClearsItsWholeRectangle) {
-  const TemporaryFolder folder;
+// A red background, and on a canvas in front of it a blue square of dirt around (300, 200).
+Canvas* dirtOnCanvas(Layer& layer) {
   createSprite(&layer, "Loading_Bkg.png", kWindowCentre)->setColour({255, 0, 0});
   auto* canvas = layer.add<Canvas>();
-  Picture* dirt = dot({300, 200}, -1);
+  Picture* dirt = createSprite(&layer, "White_Dot.png", {300, 200}, -1);
   dirt->setScale(10);
   dirt->setColour({0, 0, 255});
   canvas->stamp(*dirt);
+  return canvas;
+}
+
+TEST_F(SceneGraph, ACanvasKeepsWhatIsStampedAndAnEraserClearsItsWholeRectangle) {
+  const TemporaryFolder folder;
+  Canvas* canvas = dirtOnCanvas(layer);
   game.shot(folder.path / "before.png");
   Picture* eraser = dot({}, -1);
   eraser->setBlend({BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha});
@@ -69,6 +75,20 @@ TEST_F(SceneGraph, ACanvasKeepsWhatIsStampedAndAnEraserClearsItsWholeRectangle) 
   EXPECT_EQ(after.at({250, 250}) & 0xffff, 0);
   EXPECT_EQ(after.at({313, 263}) & 0xffff, 0);
   for (const Point covered : {Point{700, 350}, Point{700, 550}}) EXPECT_NE(after.at(covered) & 0xffff, 0);
+}
+
+// Stamps wait for a draw, but not for ever: in a run that never draws, a rubbing that goes on would hoard them.
+TEST_F(SceneGraph, ACanvasThatIsNotDrawnKeepsFewStampsWaitingAndLaysThemAllInTurn) {
+  const TemporaryFolder folder;
+  Canvas* canvas = dirtOnCanvas(layer);
+  Picture* eraser = dot({250, 250}, -1);
+  eraser->setBlend({BlendFactor::Zero, BlendFactor::OneMinusDestinationAlpha});
+  for (int i = 0; i < 200000; ++i) canvas->stamp(*eraser);
+  EXPECT_LT(assets().picture("White_Dot.png").use_count(), 100000) << "each stamp that waits holds its picture";
+  game.shot(folder.path / "shot.png");
+  const Pixels shot(folder.path / "shot.png");
+  EXPECT_EQ(shot.at({250, 150}), 0x0000ff);
+  EXPECT_EQ(shot.at({250, 250}) & 0xffff, 0);
 }
 
 TEST_F(SceneGraph, ASkeletonQueuesReplacesAndLoopsItsClips) {

@@ -63,7 +63,8 @@ class CleanExit(unittest.TestCase):
 
     def test_the_driver_ends_cleanly_after_drawing(self):
         with tempfile.TemporaryDirectory() as folder:
-            drive(["open Reception_View", "solve", f"shot {folder}/shot.png"], "--assets", ASSETS)
+            answers = drive(["open Reception_View", "solve", f"shot {folder}/shot.png"], "--assets", ASSETS)
+        self.assertEqual([answer.get("error") for answer in answers], [None] * 3)
 
     def test_the_game_ends_cleanly_when_asked_to_quit(self):
         env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}

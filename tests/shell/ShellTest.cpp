@@ -205,7 +205,7 @@ TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheD
   const int faults = inAChildProcess([&] {
     constexpr rlim_t kLargestFile = 64 << 10;  // the settings fit, the picture does not
     const rlimit limit{kLargestFile, kLargestFile};
-    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return kNoAnswer;
     Game game({.data = data.path});
     game.wait(4);
     const auto before = contentsOf(data.path);
@@ -218,6 +218,14 @@ TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheD
     return found;
   });
   EXPECT_EQ(faults, 0);
+}
+
+// A child that throws ends there, rather than running the rest of the tests a second time.
+TEST(Shell, AChildProcessGivesWhatItsPlayReturnsOrThatItHasNoAnswer) {
+  EXPECT_EQ(inAChildProcess([] { return 127; }), 127);
+  EXPECT_EQ(inAChildProcess([] { return -1; }), kNoAnswer);
+  EXPECT_EQ(inAChildProcess([]() -> int { throw std::runtime_error("no room"); }), kNoAnswer);
+  EXPECT_EQ(inAChildProcess([] { return raise(SIGKILL); }), kNoAnswer);
 }
 
 // A kill in the midst of the camera's save leaves a draft, which the next launch removes; another copy's is kept.

@@ -102,25 +102,32 @@ bool Drive::waitUntil(const std::function<bool()>& done, double seconds) {
   return done();
 }
 
-void Drive::down(Point point, int finger) {
-  record(touchLine("down", point, finger));
-  fingers_[finger] = point;
-  director_.input.press(finger, point);
+void Drive::feed(std::string line, const std::function<void()>& event) {
+  if (now() >= deadline) throw OutOfTime();
+  record(std::move(line));
+  event();
   frame();
+}
+
+void Drive::down(Point point, int finger) {
+  feed(touchLine("down", point, finger), [&] {
+    fingers_[finger] = point;
+    director_.input.press(finger, point);
+  });
 }
 
 void Drive::move(Point point, int finger) {
-  record(touchLine("move", point, finger));
-  if (fingers_.contains(finger)) fingers_[finger] = point;
-  director_.input.move(finger, point);
-  frame();
+  feed(touchLine("move", point, finger), [&] {
+    if (fingers_.contains(finger)) fingers_[finger] = point;
+    director_.input.move(finger, point);
+  });
 }
 
 void Drive::up(int finger) {
-  record("up" + fingerSuffix(finger));
-  fingers_.erase(finger);
-  director_.input.release(finger);
-  frame();
+  feed("up" + fingerSuffix(finger), [&] {
+    fingers_.erase(finger);
+    director_.input.release(finger);
+  });
 }
 
 void Drive::back() {

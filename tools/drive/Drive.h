@@ -49,7 +49,7 @@ struct Launch {
 // One exists at a time. Faults in what it is asked to do throw std::runtime_error.
 class Drive {
  public:
-  // What a frame throws once game time has reached the deadline.
+  // What a frame or a touch throws once game time has reached the deadline.
   struct OutOfTime : std::runtime_error {
     OutOfTime() : std::runtime_error("out of time") {}
   };
@@ -94,6 +94,8 @@ class Drive {
  private:
   void frame();
   void record(std::string line);
+  // Records the line, delivers the event and runs a frame; or, once the deadline is reached, none of the three.
+  void feed(std::string line, const std::function<void()>& event);
 
   std::optional<TemporaryFolder> temporary_;
   desktop::SdlGraphics graphics_;

@@ -26,6 +26,18 @@ class Deadline {
   const double outer_;
 };
 
+// The running scene's player, stopped at the deadline or when it cannot find what it needs.
+bool playWithinBudget(Drive& drive) {
+  const Deadline deadline(drive, kPlayerBudget);
+  try {
+    return players().at(drive.sceneName())(drive);
+  } catch (const Drive::OutOfTime&) {
+    return false;
+  } catch (const NotFound&) {
+    return false;
+  }
+}
+
 void tapIfSeen(Drive& drive, std::string_view file) {
   if (const Node* button = seenNode(file)) drive.tap(centreOf(button));
 }
@@ -50,17 +62,18 @@ Player untilTheBoard(std::function<void(Drive&)> move) {
   };
 }
 
+const Node* anyOf(Drive& drive, const Nodes& nodes) {
+  return nodes.empty() ? nullptr : nodes[drive.randomInt(0, static_cast<int>(nodes.size()) - 1)];
+}
+
 bool hasPlayer(std::string_view sceneClass) { return players().contains(sceneClass); }
 
 bool solve(Drive& drive) {
   drive.liftFingers();
   if (!hasPlayer(drive.sceneName())) return false;
-  const Deadline deadline(drive, kPlayerBudget);
-  try {
-    return players().at(drive.sceneName())(drive);
-  } catch (const Drive::OutOfTime&) {
-    return false;
-  }
+  const bool finished = playWithinBudget(drive);
+  drive.liftFingers();  // of a player that was stopped halfway through a gesture
+  return finished;
 }
 
 bool leaveMiniGame(Drive& drive) {

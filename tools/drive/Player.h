@@ -22,8 +22,12 @@ struct PlayerOf {
 // again, with input on and the quit pop-up closed, until the completion board is up.
 Player untilTheBoard(std::function<void(Drive&)> move);
 
+// One of the nodes, drawn from the drive's numbers; null if there are none.
+const Node* anyOf(Drive& drive, const Nodes& nodes);
+
 bool hasPlayer(std::string_view sceneClass);
-// Lets the running scene's player play. False if it has none, or if that cannot finish within a budget of game time.
+// Lets the running scene's player play. False if it has none, or if that cannot finish within a budget of game time
+// or cannot find what it needs. It leaves no finger down.
 bool solve(Drive& drive);
 
 // Leaves the running mini-game by the board's OK, or else by the back button and yes. Returns whether it is gone.

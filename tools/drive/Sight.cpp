@@ -47,9 +47,14 @@ bool isSeen(const Node* node) {
          node->screenBox().intersects({0, 0, kWindow.width, kWindow.height});
 }
 
-Point centreOf(const Node* node) { return node->screenBox().centre(); }
+const Node& found(const Node* node) {
+  if (!node) throw NotFound();
+  return *node;
+}
 
-Point onScreenBeside(const Node* node, Point point) { return node->parent()->toScreen()(point); }
+Point centreOf(const Node* node) { return found(node).screenBox().centre(); }
+
+Point onScreenBeside(const Node* node, Point point) { return found(node).parent()->toScreen()(point); }
 
 std::vector<std::string> seenTexts() {
   std::vector<std::string> texts;

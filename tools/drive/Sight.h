@@ -1,6 +1,8 @@
 // What players and tests can see of the running scene. Places are on the screen.
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/Node.h"
 
 namespace drive {
@@ -15,6 +17,13 @@ Nodes seenNodes(std::string_view prefix);
 // The frontmost of them, or null.
 const Node* anyNode(std::string_view prefix);
 const Node* seenNode(std::string_view prefix);
+
+// What a look throws when a player's target is not there: then its scene cannot be finished.
+struct NotFound : std::runtime_error {
+  NotFound() : std::runtime_error("a player's target is not there") {}
+};
+// The node, which must be there: null throws NotFound. centreOf and onScreenBeside look through it.
+const Node& found(const Node* node);
 
 // Shown, not clear, and at least partly on the screen.
 bool isSeen(const Node* node);

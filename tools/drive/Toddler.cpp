@@ -49,7 +49,8 @@ void gesture(Drive& drive, Point start, int turns, int mostFramesEach) {
 
 // With the quit pop-up left up, the rest of the mash would never reach the game.
 Point nextStart(Drive& drive) {
-  return isQuitPopupUp() && drive.randomInt(0, 2) == 0 ? centreOf(seenNode("Phase_quitClose.png")) : aim(drive);
+  const Node* close = isQuitPopupUp() ? seenNode("Phase_quitClose.png") : nullptr;
+  return close && drive.randomInt(0, 2) == 0 ? centreOf(close) : aim(drive);
 }
 
 }  // namespace

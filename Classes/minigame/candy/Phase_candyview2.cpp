@@ -106,10 +106,15 @@ constexpr int kBagClosesAt = 20;
 
 Action tilt() { return sequence(rotateTo(0.2f, -30), rotateTo(0.2f, 0)); }
 
+// Along one side of the window, from 0 to `side`: a node longer than the window is centred on it.
+float inside(float at, float halfLength, float side) {
+  return std::clamp(at, std::min(halfLength, side / 2), std::max(side - halfLength, side / 2));
+}
+
 void bringInsideWindow(Node* node) {
   const Size half{node->box().width / 2, node->box().height / 2};
-  node->setPosition({std::clamp(node->position().x, half.width, kWindow.width - half.width),
-                     std::clamp(node->position().y, half.height, kWindow.height - half.height)});
+  node->setPosition(
+      {inside(node->position().x, half.width, kWindow.width), inside(node->position().y, half.height, kWindow.height)});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/DamagedPack.h"
 #include "tests/support/Game.h"
 #include "tests/support/Ink.h"
 #include "tests/support/Pixels.h"
@@ -182,15 +183,25 @@ TEST(CandyScooping, FollowingTheFingertipScoopsOnlyWishedCandies) {
   }
 }
 
+// Also when a damaged install draws the scoop in the hand taller than the screen: then it is centred from top to
+// bottom.
 TEST(CandyScooping, AScoopLetGoAtAnEdgeStaysInReach) {
-  Game game(kScooping);
-  game.wait(2);
-  for (const Point corner : {Point{0, 0}, Point{0, 768}, Point{1024, 0}}) {
-    game.down(centreOf(scoop()));
-    game.move(corner);
-    game.up();
-    game.wait(0.5);
-    EXPECT_TRUE((Rect{70, 70, 884, 628}.contains(centreOf(scoop()))));
+  const TemporaryFolder tall;
+  copyResized(tall.path, "100 800", [](const auto& name) { return name == "candyview2_dustpanUse.png"; });
+  for (const auto& [pack, reach] :
+       {std::pair{std::filesystem::path(PELMORA_ASSETS), Rect{70, 70, 884, 628}}, {tall.path, Rect{40, 384, 944, 0}}}) {
+    SCOPED_TRACE(pack);
+    Game game({.assets = pack});
+    game.emptyScene();
+    game.open(kScooping);
+    game.wait(2);
+    for (const Point corner : {Point{0, 0}, Point{0, 768}, Point{1024, 0}}) {
+      game.down(centreOf(scoop()));
+      game.move(corner);
+      game.up();
+      game.wait(0.5);
+      EXPECT_TRUE(reach.contains(centreOf(scoop())));
+    }
   }
 }
 

@@ -17,7 +17,7 @@ const Node* cup() {
 }
 
 void bake(Drive& drive) {
-  const Node* cake = cup()->parent();
+  const Node* cake = found(cup()).parent();
   if (isBusy(cake) || seenNode("cupcake_ovenOff")) return;
   const bool isInOven = cake->scaleX() < 1;
   const bool isRaw = seenNode("cupcake_cakeAnimation_1");
@@ -35,8 +35,7 @@ void chooseWith(Drive& drive, int tool) {
     drive.tap(centreOf(seenNode("cupcakeview_PanelDown")));
     drive.wait(0.6);
   }
-  const Nodes choices = seenNodes("cupcakeview_thumb");
-  drive.tap(centreOf(choices[drive.randomInt(0, static_cast<int>(choices.size()) - 1)]));
+  drive.tap(centreOf(anyOf(drive, seenNodes("cupcakeview_thumb"))));
 }
 
 void decorateAndServe(Drive& drive) {

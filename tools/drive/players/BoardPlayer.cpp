@@ -18,16 +18,16 @@ void tapAndWait(Drive& drive, Point point, double seconds) {
 }
 
 void chooseAnyItem(Drive& drive, int category) {
-  const Nodes thumbs = seenNodes(numbered("BVPanel", category, "_Object_"));
-  if (thumbs.empty()) return;
-  const Point thumb = centreOf(thumbs[drive.randomInt(0, std::ssize(thumbs) - 1)]);
+  const Node* chosen = anyOf(drive, seenNodes(numbered("BVPanel", category, "_Object_")));
+  if (!chosen) return;
+  const Point thumb = centreOf(chosen);
   if (category == kStickers) return drive.drag(thumb, kBelowMiddleSlot);
   tapAndWait(drive, thumb, 0.3);
 }
 
 // The panel of categories is made first, so its arrows are the hindmost.
 void openCategory(Drive& drive, int category) {
-  const Node* button = anyNode(numbered("BVPanel", category))->parent();
+  const Node* button = found(anyNode(numbered("BVPanel", category))).parent();
   if (!isSeen(button)) {
     tapAndWait(drive, centreOf(allNodes(category < kFrame ? "BVUp" : "BVDown").front()), kPageTurn);
   }

@@ -19,7 +19,7 @@ const PlayerOf arranging("Phase_candyView1", untilTheBoard([](Drive& drive) {
                              return candy->tag() == Node::kNoTag || candy->z() < 10;
                            });
                            if (loose.empty()) return;
-                           drive.down(centreOf(loose[drive.randomInt(0, static_cast<int>(loose.size()) - 1)]));
+                           drive.down(centreOf(anyOf(drive, loose)));
                            const Nodes signs = seenNodes("candyview1_plate_candy");
                            if (const auto sign = std::ranges::find_if(signs, isBusy); sign != signs.end())
                              drive.slide(plateOf(*sign) - Point{0, 72}, 0.5);
@@ -28,7 +28,7 @@ const PlayerOf arranging("Phase_candyView1", untilTheBoard([](Drive& drive) {
 
 // The sign of a wish that has no tick yet. The bubble's children are each wish's sign and count, and then the ticks.
 const Node* openWish() {
-  const auto& parts = seenNode("candyview2_Bubble")->children();
+  const auto& parts = found(seenNode("candyview2_Bubble")).children();
   for (std::size_t wish = 0; wish < 3; ++wish) {
     if (parts[2 * wish + 1]->isVisible()) return parts[2 * wish].get();
   }
@@ -38,7 +38,7 @@ const Node* openWish() {
 // One candy at a time, each poured at once.
 const PlayerOf scooping("Phase_candyview2", untilTheBoard([](Drive& drive) {
                           constexpr Point kHandle{70, 60};
-                          const Node* scoop = seenNode("candyview2_dustpan");
+                          const Node* scoop = &found(seenNode("candyview2_dustpan"));
                           if (seenNode("candyview2_Bagclose") || !openWish() || isBusy(scoop)) return;
                           const bool loaded = std::ranges::any_of(scoop->children(),
                                                                   [](const auto& candy) { return candy->isShown(); });

@@ -17,7 +17,7 @@ const Node* toolAtHand() {
 const PlayerOf cleaning("ColdDrink_CleaningView", untilTheBoard([](Drive& drive) {
                           const Node* tool = toolAtHand();
                           if (!tool) return;
-                          const Rect machine = seenNode("CD_Freez")->screenBox();
+                          const Rect machine = found(seenNode("CD_Freez")).screenBox();
                           drive.down(centreOf(tool));
                           for (float y = machine.top() - 80; y > machine.y - 110 && !isBusy(tool->parent()); y -= 70) {
                             drive.slide({machine.x, y}, 0.4);
@@ -27,8 +27,8 @@ const PlayerOf cleaning("ColdDrink_CleaningView", untilTheBoard([](Drive& drive)
                         }));
 
 const Node* wantedSign() {
-  const Node* wish = seenNode("coldrinkview2_Thinking")->children().front().get();
-  const Point drink = centreOf(seenNodes(wish->file()).back());
+  const Node* wish = found(seenNode("coldrinkview2_Thinking")).children().front().get();
+  const Point drink = centreOf(seenNode(wish->file()));
   const Nodes lit = seenNodes("colddrinkview2_Lighton");
   const auto below = std::ranges::find_if(lit, [&](const Node* sign) {
     return distance(centreOf(sign), drink - Point{0, 65}) < 20;
@@ -37,7 +37,7 @@ const Node* wantedSign() {
 }
 
 const PlayerOf selling("phase_coldDrinkview2", untilTheBoard([](Drive& drive) {
-                         const Node* front = seenNode("candyview2_drink");
+                         const Node* front = &found(seenNode("candyview2_drink"));
                          if (front->scaleX() < 1) return drive.drag(centreOf(front), onScreenBeside(front, {189, 240}));
                          if (const Node* sign = wantedSign()) return drive.tap(centreOf(sign));
                          if (const Node* coin = seenNode("colddrinkview2_usecoin"))

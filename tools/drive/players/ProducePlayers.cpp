@@ -1,7 +1,6 @@
 #include "tools/drive/players/ProducePlayers.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "Classes/toolkit/Conventions.h"
 
@@ -43,7 +42,7 @@ Point gripOf(const Node* picture) {
       if (takesIt(point) && takesIt(point + way * 2)) return point + way;
     }
   }
-  throw std::runtime_error("no touch can take " + std::string(picture->file()));
+  throw NotFound();
 }
 
 Nodes freshOnBelt() {

@@ -25,7 +25,7 @@ const Node* damage() {
 
 void wipe(Drive& drive, const Node* towel) {
   const Node* dirtPicture = damage();
-  const Rect dirt = dirtPicture->screenBox();
+  const Rect dirt = found(dirtPicture).screenBox();
   drive.down(centreOf(towel));
   drive.move(centreOf(dirtPicture));
   for (float y = dirt.top() - 100; y > dirt.y - 120 && !isSeen(towel); y -= 70) {

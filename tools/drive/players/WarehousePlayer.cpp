@@ -29,7 +29,7 @@ void shelve(Drive& drive, const Node* car) {
 }
 
 const PlayerOf warehouse("Godavan_View", untilTheBoard([](Drive& drive) {
-                           const Node* car = anyNode("ON CAR");
+                           const Node* car = &found(anyNode("ON CAR"));
                            if (const Node* arrow = seenNode("GV_Arrow")) {
                              followArrow(drive, car, arrow);
                            } else if (isHintOn()) {
