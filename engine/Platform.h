@@ -63,10 +63,13 @@ class Graphics {
 
 using SoundId = std::uint32_t;
 
-// As it stands, the device of a machine without sound.
+// As it stands, the device of a machine without sound. A platform gives it the judge of files that its real device
+// plays by, so that a run without sound refuses the same files as one with it.
 class SoundDevice {
  public:
   virtual ~SoundDevice() = default;
+  // Whether these bytes of a file are a sound that the device can play.
+  virtual bool decodes(std::string_view bytes) = 0;
   // The two that play return false if the file cannot be decoded.
   virtual bool playEffect(SoundId, const std::filesystem::path&, bool /*loop*/) { return true; }
   virtual bool playMusic(const std::filesystem::path&) { return true; }

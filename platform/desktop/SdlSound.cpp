@@ -23,7 +23,7 @@ constexpr std::size_t kEffectBudget = 8 << 20;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
-class SdlSound : public engine::SoundDevice {
+class SdlSound : public Silence {
  public:
   SdlSound() { Mix_AllocateChannels(kChannels); }
   ~SdlSound() override {
@@ -66,7 +66,7 @@ class SdlSound : public engine::SoundDevice {
   Chunk decode(const path& file) {
     if (decoded_.contains(file)) return decoded_[file];
     const Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-    if (!chunk) return nullptr;
+    if (!chunk || chunk->alen == 0) return nullptr;  // an effect of no sound, which no channel takes
     if (decodedBytes_ > kEffectBudget) {
       decoded_.clear();
       decodedBytes_ = 0;
@@ -88,7 +88,7 @@ std::unique_ptr<engine::SoundDevice> openSoundDevice() {
     return std::make_unique<SdlSound>();
   }
   engine::log("sound", std::string("no sound device, so the game is silent: ") + SDL_GetError());
-  return std::make_unique<engine::SoundDevice>();
+  return std::make_unique<Silence>();
 }
 
 }  // namespace desktop

@@ -313,10 +313,24 @@ TEST(HostileAssets, ParticlesAskedForWithoutMeasureStayFewAndSound) {
   EXPECT_FALSE(assets().missing().contains("boundless.plist"));
 }
 
-// Without a sound device the game must find the same sounds missing as SDL's mixer, here on its dummy driver.
-TEST(HostileAssets, ASoundThatIsNoMp3IsNeverPlayed) {
+// An ID3 tag of `body` zeros, with its flags and size as given.
+std::string id3Tag(std::string_view flagsAndSize, std::size_t body) {
+  return "ID3\x04" + std::string(1, '\0') + std::string(flagsAndSize) + std::string(body, '\0');
+}
+
+// The sound with the most that its encoder's tag can say it padded at each end: 4095 samples, which the decoder cuts.
+std::string withLongestGaps(std::string sound) {
+  sound.replace(sound.find("LAME") + 21, 3, "\xff\xff\xff");
+  return sound;
+}
+
+// The game must find the same sounds missing without a sound device as with SDL's mixer, here on its dummy driver, and
+// those just the ones that the mixer cannot play.
+TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
+  using namespace std::literals;
   const std::string sound = readFile(fs::path(PELMORA_ASSETS) / "Mop sweep.mp3").value();
   constexpr std::size_t kInfoFrame = 417;  // which says how long the sound is, and holds none of it
+  const std::string info = sound.substr(0, kInfoFrame), tag = id3Tag("\0\0\0\0\x14"sv, 20);
   const std::vector<std::tuple<std::string, std::string, bool>> sounds{
       {"empty.mp3", "", false},
       {"header only.mp3", "ID3\x04", false},
@@ -327,26 +341,51 @@ TEST(HostileAssets, ASoundThatIsNoMp3IsNeverPlayed) {
       {"cut in half.mp3", sound.substr(0, sound.size() / 2), true},
       {"without its info frame.mp3", sound.substr(kInfoFrame), true},
       {"whole.mp3", sound, true},
+      {"zeros between its tag and its first frame.mp3", tag + std::string(100, '\0') + sound, true},
+      {"two tags.mp3", tag + tag + sound, true},
+      {"a footer flag without a footer.mp3", id3Tag("\x10\0\0\0\x14"sv, 20) + sound, true},
+      {"a tag size that is not synchsafe.mp3", id3Tag("\0\0\0\0\x90"sv, 0x90) + sound, true},
+      {"a tag after its info frame.mp3", info + tag + sound.substr(kInfoFrame), true},
+      {"gaps longer than its four frames of sound.mp3", withLongestGaps(sound.substr(0, 5 * kInfoFrame)), false},
+      {"gaps longer than all its sound.mp3",
+       withLongestGaps(readFile(fs::path(PELMORA_ASSETS) / "Tap Button.mp3").value()), false},
+      // The mixer takes a file for an effect only by its first bytes, and cuts the tags at its end before decoding it.
+      {"a byte before its first frame.mp3", '\0' + sound, false},
+      {"an ending tag longer than the file.mp3", sound + "APETAGEX\xd0\x07\0\0\xff\xff\xff\0"s + std::string(16, '\0'),
+       false},
+      {"lyrics that do not start where their length says.mp3", sound + "LYRICSBEGIN999999LYRICS200", false},
+      {"an ending tag after a frame cut short.mp3",
+       sound.substr(0, 2 * kInfoFrame + 100) + "TAG" + std::string(125, '\0'), false},
+      // What the decoder gives with an error is dropped: here it finds no frame in what follows its first two.
+      {"lost after two frames.mp3",
+       sound.substr(0, 3 * kInfoFrame) + randomBytes(1500, 9) + sound.substr(3 * kInfoFrame), false},
   };
   const TemporaryFolder pack;
   for (const auto& [name, bytes, playable] : sounds) writeFile(pack.path / name, bytes);
-  Game game({.assets = pack.path});
-  game.mayMissFiles = true;
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto mixer = desktop::openSoundDevice();
+  for (engine::SoundDevice* device : {static_cast<engine::SoundDevice*>(nullptr), mixer.get()}) {
+    SCOPED_TRACE(device ? "through the mixer" : "in silence");
+    Game game({.assets = pack.path, .sound = device});
+    game.mayMissFiles = true;
+    std::vector<std::string> played;
+    for (const auto& [name, bytes, playable] : sounds) {
+      SCOPED_TRACE(name);
+      audio().play(name, true);
+      EXPECT_EQ(assets().missing().contains(name), !playable);
+      if (playable) played.push_back(name);
+    }
+    audio().playMusic("empty.mp3");
+    EXPECT_THAT(game.looping(), testing::UnorderedElementsAreArray(played));
+  }
   for (const auto& [name, bytes, playable] : sounds) {
     SCOPED_TRACE(name);
-    audio().play(name, true);
-    EXPECT_EQ(assets().missing().contains(name), !playable);
     // The mixer loses a little memory over a file of fewer bytes than this, which the game never hands it.
     constexpr std::size_t kFewestForTheMixer = 12;
     if (bytes.size() >= kFewestForTheMixer) {
       EXPECT_EQ(mixer->playEffect(1, pack.path / name, false), playable);
     }
   }
-  audio().playMusic("empty.mp3");
-  EXPECT_THAT(game.looping(),
-              testing::UnorderedElementsAre("cut in half.mp3", "without its info frame.mp3", "whole.mp3"));
 }
 
 // A skeleton whose every bone scales a millionfold, so that a figure of a few joints is posed beyond any float.

@@ -287,7 +287,7 @@ TEST(Shell, TheLanguagePopupDimsEveryScreenWholeAndIsWiderOnlyOnPhoneShapedOnes)
 }
 
 // What the device is told.
-struct PausableSound : SoundDevice {
+struct PausableSound : desktop::Silence {
   void setEffectsPaused(bool paused) override { effectsPaused = paused; }
   void setMusicPaused(bool paused) override { musicPaused = paused; }
   bool effectsPaused = false;

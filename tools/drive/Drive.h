@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SdlGraphics.h"
+#include "platform/desktop/SdlSound.h"
 
 namespace drive {
 
@@ -99,7 +100,7 @@ class Drive {
 
   std::optional<TemporaryFolder> temporary_;
   desktop::SdlGraphics graphics_;
-  engine::SoundDevice silence_;
+  desktop::Silence silence_;
   engine::Director director_;
   std::unique_ptr<GameApp> app_;
   std::mt19937 random_;
