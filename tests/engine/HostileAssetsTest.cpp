@@ -158,11 +158,12 @@ TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheB
   }
 }
 
-// Texts of twenty thousand letters, laid out on one line, in a box, and line by line: each is cut to what a picture may
-// be, and says so.
+// Texts of twenty thousand letters or bytes, laid out on one line, in a box, and line by line: each is cut to what a
+// picture may be, and says so.
 TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
   constexpr float kPixelsAUnit = 2;  // as text is drawn
   const std::string words = repeated("Lorem ipsum dolor sit amet ", 800).substr(0, 20000);
+  const std::string marks = repeated("\u0301", 20000);  // an accent, which all fall on the letter before
   const struct {
     const char* what;
     std::string text;
@@ -175,6 +176,12 @@ TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
       {"of two bytes each", repeated("\u00e9", 10000), {}},
       {"each on a line of its own", repeated("a\n", 10000), {}},
       {"each on a line of its own in a box", repeated("a\n", 10000), Size{400, 200}},
+      {"carriage returns in a box", repeated("\r", 20000), Size{400, 200}},
+      {"bytes that only continue a letter", repeated("\x80", 20000), {}},
+      {"letters of three bytes cut to two", repeated("\xe2\x82", 20000), {}},
+      {"twenty thousand accents on one letter", words.substr(0, 27) + marks, {}},
+      {"the same in a box", words.substr(0, 27) + marks, Size{400, 200}},
+      {"in a box wider than a float holds", words, Size{3e38f, 200}},
   };
   Game game;
   for (const auto& [what, text, box] : cases) {
@@ -190,6 +197,40 @@ TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
     EXPECT_LE(pixels.width * pixels.height * 4, Graphics::kPictureBudget);
     EXPECT_GT(texture.size.width * texture.size.height, 1000) << "the beginning is kept";
     EXPECT_THAT(log.lines, Contains(testing::HasSubstr("is cut to its first")));
+  }
+}
+
+// Each bad sequence becomes one question mark, as much of a letter's beginning as is sound counting as one sequence,
+// and a text that has any says so in one line. The label is as wide as the mended text.
+TEST(HostileAssets, ALabelShowsATextThatIsNoUtf8WithEachBadSequenceReplacedOnce) {
+  const struct {
+    const char* what;
+    std::string bytes, shown;
+  } cases[] = {
+      {"sound", "Ok \u00e9t\u00e9 \U0001f600 \U0010ffff \ud7ff", "Ok \u00e9t\u00e9 \U0001f600 \U0010ffff \ud7ff"},
+      {"lone continuations",
+       "a\x80\x80"
+       "b",
+       "a??b"},
+      {"a letter cut short", "\xe2\x82x\xf0\x9f\x98", "?x?"},
+      {"a lead at the end", "ab\xc3", "ab?"},
+      {"bytes that never begin a letter", "\xff\xfe\xc0\xc1", "????"},
+      {"overlong forms", "\xc0\xaf\xe0\x80\xaf", "?????"},
+      {"a surrogate", "\xed\xa0\x80", "???"},
+      {"beyond the last letter", "\xf4\x90\x80\x80", "????"},
+  };
+  Game game;
+  for (const auto& [what, bytes, shown] : cases) {
+    SCOPED_TRACE(what);
+    const LoggedLines log;
+    Layer& layer = game.emptyScene();
+    const auto* label = layer.add<Label>(bytes, "Arial", 30);
+    EXPECT_EQ(label->text(), shown);
+    EXPECT_EQ(label->size(), layer.add<Label>(shown, "Arial", 30)->size());
+    const auto bad = std::ranges::count(shown, '?');
+    const std::string said =
+        "\"" + shown + "...\" has " + std::to_string(bad) + " sequences of bytes that are no UTF-8";
+    EXPECT_EQ(log.lines, bad ? std::vector{said + ", each shown as ?"} : std::vector<std::string>{});
   }
 }
 
