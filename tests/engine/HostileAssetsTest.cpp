@@ -1,9 +1,11 @@
 // Files made to hurt their readers: a header that claims more than memory holds, nesting deeper than any stack, counts
 // and numbers beyond reason. Each is refused or read within bounds, and every scene opens over them.
 #include <SDL.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/Png.h"
 #include "platform/desktop/SdlSound.h"
@@ -231,6 +233,71 @@ TEST(HostileAssets, ALabelShowsATextThatIsNoUtf8WithEachBadSequenceReplacedOnce)
     const std::string said =
         "\"" + shown + "...\" has " + std::to_string(bad) + " sequences of bytes that are no UTF-8";
     EXPECT_EQ(log.lines, bad ? std::vector{said + ", each shown as ?"} : std::vector<std::string>{});
+  }
+}
+
+// The baked assets, but for a text table whose every text is this, if it is given.
+void packWithEveryText(const fs::path& pack, const std::optional<std::string>& text) {
+  for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) {
+    fs::create_symlink(entry.path(), pack / entry.path().filename());
+  }
+  if (!text) return;
+  const fs::path table = pack / "MultiLanguage.plist";
+  std::string xml = readFile(table).value();
+  constexpr std::string_view kOpen = "<string>";
+  for (std::size_t at = xml.find(kOpen); at != std::string::npos; at = xml.find(kOpen, at)) {
+    at += kOpen.size();
+    const std::size_t end = xml.find("</string>", at);
+    xml.replace(at, end - at, *text);
+    at += text->size();
+  }
+  fs::remove(table);
+  writeFile(table, xml);
+}
+
+// Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
+// time and memory that a sound one takes.
+TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
+  constexpr double kMoreSeconds = 1;
+  constexpr std::size_t kMoreBytes = 20 << 20;
+  struct Opening {
+    double slowest = 0;  // seconds
+    // The most in use, a large block on the heap or mapped. The sanitizers' allocator leaves it 0.
+    std::size_t heap = 0;
+  };
+  const auto openEveryScene = [](const std::optional<std::string>& text) {
+    const TemporaryFolder pack;
+    packWithEveryText(pack.path, text);
+    Game game({.assets = pack.path});
+    Opening opening;
+    for (const SceneClass& scene : sceneClasses()) {
+      SCOPED_TRACE(scene.name);
+      const auto start = std::chrono::steady_clock::now();
+      game.open(scene.name);
+      EXPECT_EQ(game.sceneName(), scene.name);
+      game.wait(6);  // the floor is built behind its loading bar
+      game.shot(pack.path / "shot.png");
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      opening.slowest = std::max(opening.slowest, took.count());
+      opening.heap = std::max(opening.heap, mallinfo2().uordblks + mallinfo2().hblkhd);
+    }
+    return opening;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"bytes that only continue a letter", repeated("\x80", 20000)},
+      {"letters of three bytes cut to two", repeated("\xe2\x82", 20000)},
+      {"carriage returns", repeated("&#13;", 20000)},
+      {"accents on one letter", "a" + repeated("\u0301", 20000)},
+  };
+  const Opening sound = openEveryScene(std::nullopt);
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    const Opening damaged = openEveryScene(text);
+    EXPECT_LE(damaged.slowest, sound.slowest + kMoreSeconds);
+    EXPECT_LE(damaged.heap, sound.heap + kMoreBytes);
   }
 }
 
