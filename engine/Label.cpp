@@ -1,16 +1,31 @@
 #include "engine/Label.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace engine {
+namespace {
+
+// The text as UTF-8, which is what is measured and drawn, and a line in the log if it was not.
+std::string mended(std::string_view text) {
+  auto [valid, replaced] = asUtf8(text);
+  if (replaced) {
+    log("text", "\"" + valid.substr(0, bytesOf(valid, 24)) + "...\" has " + std::to_string(replaced) +
+                    " sequences of bytes that are no UTF-8, each shown as ?");
+  }
+  return valid;
+}
+
+}  // namespace
 
 Label::Label(std::string_view text, std::string_view font, float fontSize)
-    : text_(text), font_(font), fontSize_(fontSize) {
+    : text_(mended(text)), font_(font), fontSize_(fontSize) {
   layOut();
 }
 
 void Label::setText(std::string_view text) {
-  text_ = text;
+  text_ = mended(text);
   layOut();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace desktop {
 namespace {
@@ -63,27 +64,26 @@ SDL_Color premultiplied(Colour colour, std::uint8_t opacity) {
   return {times(colour.red), times(colour.green), times(colour.blue), opacity};
 }
 
-// Where the letter after the first `letters` of a UTF-8 text begins.
-std::size_t bytesOf(std::string_view text, int letters) {
-  std::size_t end = 0;
-  for (; end < text.size(); ++end) {
-    const bool beginsALetter = (text[end] & 0xc0) != 0x80;
-    if (beginsALetter && letters-- == 0) break;
-  }
-  return end;
-}
+// A length in whole pixels from 0 to `most`, 0 if it is not a number.
+int pixelsWithin(float length, float most) { return length > 0 ? static_cast<int>(std::min(length, most)) : 0; }
 
-// The beginning of a text that, laid out in lines `wrap` pixels wide (or at each newline only, if 0), keeps to a
-// picture's limits: no side beyond the longest and no more bytes than the budget. Wrapped word by word, any two lines
-// together hold more than the wrap width, so a line that is W wide unwrapped never takes more than 2 W / wrap + 1.
+// The most letters that one text lays out: many times any that the game shows, and few enough that a text of marks
+// that all fall on one letter, which take no room, is still laid out in a moment.
+constexpr int kMostLetters = 256;
+
+// The beginning of a UTF-8 text that, laid out in lines `wrap` pixels wide (or at each newline only, if 0), keeps to
+// what a text may lay out and to a picture's limits: no side beyond the longest and no more bytes than the budget.
+// Wrapped, a carriage return breaks a line as a newline does. Wrapped word by word, any two lines together hold more
+// than the wrap width, so a line that is W wide unwrapped never takes more than 2 W / wrap + 1.
 std::string_view fittingText(TTF_Font* font, std::string_view text, int wrap) {
   constexpr int kSide = static_cast<int>(Graphics::kLargestSide);
+  text = text.substr(0, bytesOf(text, kMostLetters));
   const auto tallest =
       std::min<std::size_t>(kSide, Graphics::kPictureBudget / sizeof(Bitmap::Pixel) / (wrap ? wrap : kSide));
   // One line to spare, for an empty one after the cut.
   int linesLeft = static_cast<int>(tallest) / std::max({1, TTF_FontHeight(font), TTF_FontLineSkip(font)}) - 1;
   for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::size_t end = std::min(text.find_first_of(wrap ? "\n\r" : "\n", start), text.size());
     const std::string line(text.substr(start, end - start));
     const int room = wrap ? (linesLeft - 1) * wrap / 2 : linesLeft > 0 ? kSide : 0;  // its widest, unwrapped
     int extent = 0, letters = 0;
@@ -186,22 +186,26 @@ std::shared_ptr<Texture> SdlGraphics::picture(const std::filesystem::path& png, 
 
 std::shared_ptr<Texture> SdlGraphics::text(const std::filesystem::path& fontFile, float fontSize,
                                            const std::string& text, float wrapWidth) {
-  const int pixels = static_cast<int>(fontSize * kTextDensity);
+  const int pixels = pixelsWithin(fontSize * kTextDensity, kLargestSide);
   TTF_Font*& font = fonts_[{fontFile, pixels}];
   if (!font && (font = TTF_OpenFont(fontFile.c_str(), pixels))) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (!font) return nullptr;
-  const int wrap = std::clamp(static_cast<int>(wrapWidth * kTextDensity), 0, static_cast<int>(kLargestSide));
+  const int wrap = pixelsWithin(wrapWidth * kTextDensity, kLargestSide);
   const std::string fitting(fittingText(font, text, wrap));
   if (fitting.size() < text.size()) {
     log("text", "\"" + text.substr(0, bytesOf(text, 24)) + "...\" is cut to its first " +
                     std::to_string(fitting.size()) + " of " + std::to_string(text.size()) +
-                    " bytes, to keep within a picture's side and budget");
+                    " bytes, to keep within what a text may lay out and a picture's side and budget");
   }
-  const std::shared_ptr<SDL_Surface> image(
-      TTF_RenderUTF8_Blended_Wrapped(font, fitting.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap)),
-      SDL_FreeSurface);
-  return std::make_shared<SdlTexture>(image ? Size{image->w / kTextDensity, image->h / kTextDensity} : Size{},
-                                      [image] { return image; });
+  // Only the size is kept. The text is laid out again each time it reaches the graphics card, so that one that is not
+  // drawn, such as a pop-up's that is put away, holds no pixels, and one that is drawn counts in the picture budget.
+  const auto render = [font, fitting, wrap] {
+    return std::shared_ptr<SDL_Surface>(
+        TTF_RenderUTF8_Blended_Wrapped(font, fitting.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap)),
+        SDL_FreeSurface);
+  };
+  const auto image = render();
+  return std::make_shared<SdlTexture>(image ? Size{image->w / kTextDensity, image->h / kTextDensity} : Size{}, render);
 }
 
 std::shared_ptr<Texture> SdlGraphics::surface(Size size) {

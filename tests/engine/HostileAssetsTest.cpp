@@ -1,9 +1,11 @@
 // Files made to hurt their readers: a header that claims more than memory holds, nesting deeper than any stack, counts
 // and numbers beyond reason. Each is refused or read within bounds, and every scene opens over them.
 #include <SDL.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/Png.h"
 #include "platform/desktop/SdlSound.h"
@@ -144,11 +146,12 @@ TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheB
   }
 }
 
-// Texts of twenty thousand letters, laid out on one line, in a box, and line by line: each is cut to what a picture may
-// be, and says so.
+// Texts of twenty thousand letters or bytes, laid out on one line, in a box, and line by line: each is cut to what a
+// picture may be, and says so.
 TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
   constexpr float kPixelsAUnit = 2;  // as text is drawn
   const std::string words = repeated("Lorem ipsum dolor sit amet ", 800).substr(0, 20000);
+  const std::string marks = repeated("\u0301", 20000);  // an accent, which all fall on the letter before
   const struct {
     const char* what;
     std::string text;
@@ -161,6 +164,12 @@ TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
       {"of two bytes each", repeated("\u00e9", 10000), {}},
       {"each on a line of its own", repeated("a\n", 10000), {}},
       {"each on a line of its own in a box", repeated("a\n", 10000), Size{400, 200}},
+      {"carriage returns in a box", repeated("\r", 20000), Size{400, 200}},
+      {"bytes that only continue a letter", repeated("\x80", 20000), {}},
+      {"letters of three bytes cut to two", repeated("\xe2\x82", 20000), {}},
+      {"twenty thousand accents on one letter", words.substr(0, 27) + marks, {}},
+      {"the same in a box", words.substr(0, 27) + marks, Size{400, 200}},
+      {"in a box wider than a float holds", words, Size{3e38f, 200}},
   };
   Game game;
   for (const auto& [what, text, box] : cases) {
@@ -176,6 +185,105 @@ TEST(HostileAssets, ALabelOfAnyLengthKeepsToThePictureSideAndBudget) {
     EXPECT_LE(pixels.width * pixels.height * 4, Graphics::kPictureBudget);
     EXPECT_GT(texture.size.width * texture.size.height, 1000) << "the beginning is kept";
     EXPECT_THAT(log.lines, Contains(testing::HasSubstr("is cut to its first")));
+  }
+}
+
+// Each bad sequence becomes one question mark, as much of a letter's beginning as is sound counting as one sequence,
+// and a text that has any says so in one line. The label is as wide as the mended text.
+TEST(HostileAssets, ALabelShowsATextThatIsNoUtf8WithEachBadSequenceReplacedOnce) {
+  const struct {
+    const char* what;
+    std::string bytes, shown;
+  } cases[] = {
+      {"sound", "Ok \u00e9t\u00e9 \U0001f600 \U0010ffff \ud7ff", "Ok \u00e9t\u00e9 \U0001f600 \U0010ffff \ud7ff"},
+      {"lone continuations",
+       "a\x80\x80"
+       "b",
+       "a??b"},
+      {"a letter cut short", "\xe2\x82x\xf0\x9f\x98", "?x?"},
+      {"a lead at the end", "ab\xc3", "ab?"},
+      {"bytes that never begin a letter", "\xff\xfe\xc0\xc1", "????"},
+      {"overlong forms", "\xc0\xaf\xe0\x80\xaf", "?????"},
+      {"a surrogate", "\xed\xa0\x80", "???"},
+      {"beyond the last letter", "\xf4\x90\x80\x80", "????"},
+  };
+  Game game;
+  for (const auto& [what, bytes, shown] : cases) {
+    SCOPED_TRACE(what);
+    const LoggedLines log;
+    Layer& layer = game.emptyScene();
+    const auto* label = layer.add<Label>(bytes, "Arial", 30);
+    EXPECT_EQ(label->text(), shown);
+    EXPECT_EQ(label->size(), layer.add<Label>(shown, "Arial", 30)->size());
+    const auto bad = std::ranges::count(shown, '?');
+    const std::string said =
+        "\"" + shown + "...\" has " + std::to_string(bad) + " sequences of bytes that are no UTF-8";
+    EXPECT_EQ(log.lines, bad ? std::vector{said + ", each shown as ?"} : std::vector<std::string>{});
+  }
+}
+
+// The baked assets, but for a text table whose every text is this, if it is given.
+void packWithEveryText(const fs::path& pack, const std::optional<std::string>& text) {
+  for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) {
+    fs::create_symlink(entry.path(), pack / entry.path().filename());
+  }
+  if (!text) return;
+  const fs::path table = pack / "MultiLanguage.plist";
+  std::string xml = readFile(table).value();
+  constexpr std::string_view kOpen = "<string>";
+  for (std::size_t at = xml.find(kOpen); at != std::string::npos; at = xml.find(kOpen, at)) {
+    at += kOpen.size();
+    const std::size_t end = xml.find("</string>", at);
+    xml.replace(at, end - at, *text);
+    at += text->size();
+  }
+  fs::remove(table);
+  writeFile(table, xml);
+}
+
+// Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
+// time and memory that a sound one takes.
+TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
+  constexpr double kMoreSeconds = 1;
+  constexpr std::size_t kMoreBytes = 20 << 20;
+  struct Opening {
+    double slowest = 0;  // seconds
+    // The most in use, a large block on the heap or mapped. The sanitizers' allocator leaves it 0.
+    std::size_t heap = 0;
+  };
+  const auto openEveryScene = [](const std::optional<std::string>& text) {
+    const TemporaryFolder pack;
+    packWithEveryText(pack.path, text);
+    Game game({.assets = pack.path});
+    Opening opening;
+    for (const SceneClass& scene : sceneClasses()) {
+      SCOPED_TRACE(scene.name);
+      const auto start = std::chrono::steady_clock::now();
+      game.open(scene.name);
+      EXPECT_EQ(game.sceneName(), scene.name);
+      game.wait(6);  // the floor is built behind its loading bar
+      game.shot(pack.path / "shot.png");
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      opening.slowest = std::max(opening.slowest, took.count());
+      opening.heap = std::max(opening.heap, mallinfo2().uordblks + mallinfo2().hblkhd);
+    }
+    return opening;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"bytes that only continue a letter", repeated("\x80", 20000)},
+      {"letters of three bytes cut to two", repeated("\xe2\x82", 20000)},
+      {"carriage returns", repeated("&#13;", 20000)},
+      {"accents on one letter", "a" + repeated("\u0301", 20000)},
+  };
+  const Opening sound = openEveryScene(std::nullopt);
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    const Opening damaged = openEveryScene(text);
+    EXPECT_LE(damaged.slowest, sound.slowest + kMoreSeconds);
+    EXPECT_LE(damaged.heap, sound.heap + kMoreBytes);
   }
 }
 
