@@ -41,6 +41,13 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
 
+    def test_neither_program_stands_in_for_a_function_of_the_system(self):
+        for program in ("pelmora", "pelmora-drive"):
+            with self.subTest(program):
+                symbols = subprocess.check_output(["nm", "-D", "--defined-only", BUILD / program], text=True)
+                functions = [line.split()[2] for line in symbols.splitlines() if line.split()[1] == "T"]
+                self.assertEqual(functions, ["main"])
+
 
 class Driver(unittest.TestCase):
     def test_a_bad_command_is_answered_and_changes_nothing(self):
