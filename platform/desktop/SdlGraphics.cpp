@@ -3,12 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #ifdef __GLIBC__
-#include <dlfcn.h>
-#include <link.h>
 #include <malloc.h>
 #endif
 
@@ -16,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "platform/desktop/LeakCheck.h"
 
 namespace desktop {
 namespace {
@@ -98,26 +96,6 @@ std::string_view fittingText(TTF_Font* font, std::string_view text, int wrap) {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-// The shared libraries in the process, by path.
-std::set<std::string> loadedLibraries() {
-  std::set<std::string> names;
-#ifdef __GLIBC__
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, std::size_t, void* names) {
-        if (*library->dlpi_name) static_cast<std::set<std::string>*>(names)->insert(library->dlpi_name);
-        return 0;
-      },
-      &names);
-#endif
-  return names;
-}
-
-// What the graphics driver loaded as the renderer came up, by path. Never freed: it is read as the process ends.
-std::set<std::string>& graphicsDriver() {
-  static auto* const libraries = new std::set<std::string>;
-  return *libraries;
-}
-
 }  // namespace
 
 SdlGraphics::SdlGraphics(Size windowSize, WindowMode mode) : windowSize_(windowSize), mode_(mode) {
@@ -154,7 +132,7 @@ void SdlGraphics::open() {
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw std::runtime_error("no display to open a window on");
   }
-  const auto withoutDriver = loadedLibraries();
+  const LibraryWatch driver;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL |
                        (mode_ == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Pelmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -162,8 +140,7 @@ void SdlGraphics::open() {
   if (!window_) fail("cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, blendMode({})) != 0) fail("no usable renderer");
-  std::ranges::set_difference(loadedLibraries(), withoutDriver,
-                              std::inserter(graphicsDriver(), graphicsDriver().end()));
+  driver.keepNewOnesLoaded();
 }
 
 SDL_Renderer* SdlGraphics::renderer() {
@@ -334,15 +311,3 @@ bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {
 }
 
 }  // namespace desktop
-
-#ifdef __GLIBC__
-// The graphics driver keeps memory in its libraries' globals to the end. Were they unloaded when the video closes, a
-// leak checker would see that memory as lost, from code that it could no longer name. So this stands in for the
-// system's dlclose, and passes on the closing of every other library.
-extern "C" int dlclose(void* library) noexcept {
-  static const auto close = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
-  link_map* map = nullptr;
-  if (dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && desktop::graphicsDriver().contains(map->l_name)) return 0;
-  return close(library);
-}
-#endif

@@ -16,6 +16,20 @@ DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEO
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
 
 
+def start(test, command, **options):
+    """A process that ends with the test."""
+    process = test.enterContext(subprocess.Popen(command, **options))
+    test.addCleanup(process.terminate)
+    return process
+
+
+def start_xvfb(test, *options):
+    """The display of an X server that runs for the test."""
+    screen = ["-screen", "0", f"{SCREEN_WIDTH}x900x24", *options]
+    server = start(test, ["Xvfb", "-displayfd", "1", *screen], stdout=subprocess.PIPE)
+    return f":{int(server.stdout.readline())}"
+
+
 def drive(lines, *options):
     done = subprocess.run(
         [BUILD / "pelmora-drive", *options], input="\n".join(lines), capture_output=True, text=True, check=True, cwd="/"
@@ -40,6 +54,13 @@ class CommandLine(unittest.TestCase):
                 done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
+
+    def test_neither_program_stands_in_for_a_function_of_the_system(self):
+        for program in ("pelmora", "pelmora-drive"):
+            with self.subTest(program):
+                symbols = subprocess.check_output(["nm", "-D", "--defined-only", BUILD / program], text=True)
+                functions = [line.split()[2] for line in symbols.splitlines() if line.split()[1] == "T"]
+                self.assertEqual(functions, ["main"])
 
 
 class Driver(unittest.TestCase):
@@ -67,17 +88,23 @@ class CleanExit(unittest.TestCase):
         self.assertEqual([answer.get("error") for answer in answers], [None] * 3)
 
     def test_the_game_ends_cleanly_when_asked_to_quit(self):
-        env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
-        with tempfile.TemporaryDirectory() as folder:
-            command = [BUILD / "pelmora", "--data", folder, "--assets", ASSETS]
-            with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd="/") as game:
-                log = ""
-                while "the first frame is up" not in log and game.poll() is None:
-                    log += game.stderr.readline()
-                time.sleep(1)
-                game.terminate()
-                log += game.communicate(timeout=120)[1]
-            self.assertEqual(game.returncode, 0, log)
+        displays = {
+            "offscreen": {"SDL_VIDEODRIVER": "offscreen"},
+            "in a window, with no session bus to speak to": {"DISPLAY": start_xvfb(self)},
+        }
+        for display, variables in displays.items():
+            env = {**NO_DISPLAY, **variables, "SDL_AUDIODRIVER": "dummy"}
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            with self.subTest(display), tempfile.TemporaryDirectory() as folder:
+                command = [BUILD / "pelmora", "--data", folder, "--assets", ASSETS]
+                with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd="/") as game:
+                    log = ""
+                    while "the first frame is up" not in log and game.poll() is None:
+                        log += game.stderr.readline()
+                    time.sleep(1)
+                    game.terminate()
+                    log += game.communicate(timeout=120)[1]
+                self.assertEqual(game.returncode, 0, log)
 
 
 class RealWindow(unittest.TestCase):
@@ -85,20 +112,13 @@ class RealWindow(unittest.TestCase):
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        screen = ["-screen", "0", f"{SCREEN_WIDTH}x900x24", "-fbdir", self.folder]
-        server = self.start(["Xvfb", "-displayfd", "1", *screen], stdout=subprocess.PIPE)
-        self.env = {**NO_DISPLAY, "DISPLAY": f":{int(server.stdout.readline())}"}
+        self.env = {**NO_DISPLAY, "DISPLAY": start_xvfb(self, "-fbdir", self.folder)}
         self.sound, self.size = self.folder / "sound.raw", (1280, 768)
-
-    def start(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, **options))
-        self.addCleanup(process.terminate)
-        return process
 
     def launch(self, audio_driver):
         env = {**self.env, "SDL_AUDIODRIVER": audio_driver, "SDL_DISKAUDIOFILE": str(self.sound)}
         log = self.enterContext(open(self.folder / "log", "w"))
-        self.start([BUILD / "pelmora", "--data", self.folder], env=env, stderr=log, cwd="/")
+        start(self, [BUILD / "pelmora", "--data", self.folder], env=env, stderr=log, cwd="/")
         self.window = self.xdotool("search", "--sync", "--name", "Pelmora").split()[0]
 
     def xdotool(self, *words):
