@@ -29,7 +29,6 @@ std::optional<Settings::Value> valueOf(const json& entry) {
 Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   std::error_code ignored;  // a folder that cannot be made shows at the first flush
   fs::create_directories(folder, ignored);
-  removeStaleDrafts(file_);
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
   std::error_code unsized;

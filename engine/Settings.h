@@ -19,9 +19,8 @@ class Settings {
   // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-  // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
-  // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
-  // only while the game runs.
+  // A damaged file is set aside under another name, and the store starts empty. A file that cannot be read is left as
+  // it is: the store starts empty and keeps what is stored only while the game runs.
   explicit Settings(const std::filesystem::path& folder);
 
   // An absent key, or one of another type, reads as false, 0 or empty.

@@ -3,6 +3,7 @@
 import array
 import json
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -14,6 +15,10 @@ ASSETS = os.environ["PELMORA_ASSETS"]
 SCREEN_WIDTH = 1400
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
+
+
+def contents(folder):
+    return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
 
 
 def drive(lines, *options):
@@ -35,11 +40,41 @@ class CommandLine(unittest.TestCase):
             ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
         ]
         for words, extra, message in cases:
-            with self.subTest(message):
-                env = {**NO_DISPLAY, **extra}
+            with self.subTest(message), tempfile.TemporaryDirectory() as home:
+                env = {**NO_DISPLAY, "XDG_DATA_HOME": home, **extra}
                 done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
+
+    def test_a_second_copy_on_a_data_folder_says_so_and_writes_nothing(self):
+        """Each copy would write its own settings over the other's, and so undo a day."""
+        with tempfile.TemporaryDirectory() as folder:
+            command = [BUILD / "pelmora-drive", "--data", folder]
+            pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.DEVNULL}
+            with subprocess.Popen(command, **pipes, text=True, cwd="/") as first:
+                first.stdin.write("state\n")
+                first.stdin.flush()
+                day = json.loads(first.stdout.readline())["settings"]["Day_Count"]
+                Path(folder, "settings.json").write_text("damaged, as the second copy would not leave it")
+                before = contents(folder)
+                for program in ("pelmora-drive", "pelmora"):
+                    with self.subTest(program):
+                        env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+                        second = [BUILD / program, "--data", folder, "--assets", ASSETS]
+                        done = subprocess.run(
+                            second, input="open SunMoonView\nwait 6\n", env=env, capture_output=True, text=True, timeout=60, cwd="/"
+                        )
+                        self.assertEqual(done.returncode, 1)
+                        refusal = rf"\A{program}: {re.escape(folder)} is in use by another copy.*\n\Z"
+                        self.assertRegex(done.stderr, refusal)
+                        self.assertEqual(contents(folder), before)
+                first.stdin.write("open SunMoonView\nwait 6\n")
+                first.stdin.flush()
+                first.stdout.readline()
+                first.stdout.readline()
+                first.kill()
+            after = drive(["state"], "--data", folder)[0]["settings"]["Day_Count"]
+            self.assertEqual(after, day + 1, "a killed copy leaves the folder free, its day kept")
 
 
 class Driver(unittest.TestCase):
