@@ -31,14 +31,11 @@ Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   fs::create_directories(folder, ignored);
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
-  std::error_code unsized;
-  const auto size = fs::file_size(file_, unsized);
-  const bool tooLarge = !unsized && size > kLargestFile;
-  const auto text = tooLarge ? std::nullopt : readFile(file_);
-  unreadable_ = !tooLarge && !text;
+  const auto text = readFile(file_, kLargestFile);
+  unreadable_ = !text && !text.tooLarge;
   if (unreadable_) {
     log("settings", "cannot read " + file_.string() + "; playing on without saving over it");
-  } else if (tooLarge || !load(*text)) {
+  } else if (!text || !load(*text)) {
     setAside();
   }
 }
