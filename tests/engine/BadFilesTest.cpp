@@ -134,19 +134,21 @@ std::string paddedTo(std::uintmax_t size) {
 TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TemporaryFolder folder;
   const fs::path file = folder.path / Settings::kFileName;
+  constexpr std::uintmax_t kLargest = 1 << 20;
   const std::array<std::string, 5> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '['),
-                                          paddedTo(Settings::kLargestFile + 1)};
+                                          paddedTo(kLargest + 1)};
   for (const std::string& bytes : damage) {
     writeFile(file, bytes);
     Settings fresh(folder.path);
     EXPECT_EQ(fresh.toJson(), "{}");
     fresh.store("day", 1);
+    EXPECT_EQ(Settings(folder.path).getInt("day"), 1) << "progress is kept afresh";
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
   EXPECT_THAT(kept, testing::IsSupersetOf(damage));
 
-  writeFile(file, paddedTo(Settings::kLargestFile));
+  writeFile(file, paddedTo(kLargest));
   EXPECT_EQ(Settings(folder.path).getInt("day"), 3) << "a file of the largest size is read";
 }
 
