@@ -163,9 +163,8 @@ TEST(HostileAssets, AFileLargerThanAnyAssetIsRefusedUnread) {
 
 TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheBudget) {
   constexpr int kPictures = 12;
-  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine. The cache makes room
-  // just before it loads one, so a tenth stays.
-  constexpr int kKept = 10;
+  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine.
+  constexpr int kKept = 9;
   const TemporaryFolder pack;
   const std::string white = opaquePng(1024, 1024);
   Game game({.assets = pack.path});
