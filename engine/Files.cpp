@@ -65,7 +65,8 @@ int holdOrThrow(const fs::path& folder) {
   if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
   const int failure = errno;
   if (lock >= 0) close(lock);
-  if (failure == EWOULDBLOCK) throw DataFolder::InUse(folder.string() + " is in use by another copy of the game");
+  if (lock >= 0 && failure == EWOULDBLOCK)
+    throw DataFolder::InUse(folder.string() + " is in use by another copy of the game");
   log("data folder", "cannot hold " + file.string() + " (" + std::strerror(failure) +
                          "); another copy of the game could write over what this one stores");
   return -1;
