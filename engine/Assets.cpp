@@ -17,13 +17,14 @@ bool fitsInMemory(Size pixels) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+FileBytes readFile(const std::filesystem::path& file, std::uintmax_t limit) {
   std::error_code error;
   const auto length = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
+  if (error) return {};
+  if (length > limit) return {{}, true};
   std::string bytes(length, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return {};
+  return {std::move(bytes)};
 }
 
 void Assets::reportMissing(std::string_view name, std::string_view reason) {
@@ -31,8 +32,8 @@ void Assets::reportMissing(std::string_view name, std::string_view reason) {
 }
 
 std::optional<std::string> Assets::read(std::string_view name) {
-  auto bytes = readFile(path(name));
-  if (!bytes) reportMissing(name, "not found");
+  auto bytes = readFile(path(name), kLargestFile);
+  if (!bytes) reportMissing(name, bytes.tooLarge ? "larger than an asset can be" : "not found");
   return bytes;
 }
 

@@ -9,8 +9,17 @@
 
 namespace engine {
 
+// What a file holds, or nothing; and if nothing, whether that is for its size alone.
+struct FileBytes : std::optional<std::string> {
+  bool tooLarge = false;
+};
+
 class Assets {
  public:
+  // The largest asset holds well under 1 MiB. One beyond this many bytes is damaged, and is not read: as many brackets
+  // in a skeleton's file already take some 300 MB to parse.
+  static constexpr std::uintmax_t kLargestFile = 4 << 20;
+
   Assets(std::filesystem::path folder, Graphics& graphics) : folder_(std::move(folder)), graphics_(graphics) {}
 
   std::filesystem::path path(std::string_view name) const { return folder_ / name; }
@@ -34,6 +43,7 @@ class Assets {
   std::set<std::string> missing_;
 };
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
+// Nothing if the file cannot be read; one of more than `limit` bytes is not read at all.
+FileBytes readFile(const std::filesystem::path& file, std::uintmax_t limit = Assets::kLargestFile);
 
 }  // namespace engine

@@ -1,19 +1,27 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
 
-bool writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+namespace fs = std::filesystem;
+
+bool writeDurably(const fs::path& file, std::string_view bytes) {
   std::FILE* stream = std::fopen(file.c_str(), "wb");
   if (!stream) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0 &&
@@ -21,39 +29,67 @@ bool writeDurably(const std::filesystem::path& file, std::string_view bytes) {
   return std::fclose(stream) == 0 && written;
 }
 
-// The process that writes a draft of that name, if it is one.
-std::optional<pid_t> writerOfDraft(std::string_view name, std::string_view draftStem) {
-  if (!name.starts_with(draftStem)) return std::nullopt;
+// The process that writes a draft of that name, if it is one: a file's name, the mark and a number.
+std::optional<pid_t> writerOfDraft(std::string_view name) {
+  const std::size_t mark = name.rfind(kDraftMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view number = name.substr(mark + kDraftMark.size());
   pid_t writer = 0;
-  const auto [end, failure] = std::from_chars(name.data() + draftStem.size(), name.data() + name.size(), writer);
-  if (failure != std::errc() || end != name.data() + name.size() || writer <= 0) return std::nullopt;
+  const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
+  if (failure != std::errc() || end != number.data() + number.size() || writer <= 0) return std::nullopt;
   return writer;
 }
 
 // One that runs under another user counts as running too.
 bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
+// A kill in the midst of a write leaves its draft behind, and no process runs under the draft's number any more.
+void removeStaleDrafts(const fs::path& folder) {
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const auto writer = writerOfDraft(entry->path().filename().string());
+    if (writer && !isRunning(*writer)) stale.push_back(entry->path());
+  }
+  for (const fs::path& draft : stale) fs::remove(draft, error);
+}
+
+// The open lock file, held; -1 if it cannot be had for a reason other than another holder.
+int holdOrThrow(const fs::path& folder) {
+  std::error_code ignored;  // a folder that cannot be made shows in the lock's failure
+  fs::create_directories(folder, ignored);
+  const fs::path file = folder / DataFolder::kLockName;
+  // Not passed on to a program that the run starts, which could hold the folder after the run has ended.
+  const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+  const int failure = errno;
+  if (lock >= 0) close(lock);
+  if (lock >= 0 && failure == EWOULDBLOCK)
+    throw DataFolder::InUse(folder.string() + " is in use by another copy of the game");
+  log("data folder", "cannot hold " + file.string() + " (" + std::strerror(failure) +
+                         "); another copy of the game could write over what this one stores");
+  return -1;
+}
+
 }  // namespace
 
-bool writeWhole(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
+bool writeWhole(const fs::path& file, std::string_view bytes) {
+  const fs::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
   if (writeDurably(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
 }
 
-// A kill in the midst of a write leaves its draft behind, and no process runs under the draft's number any more.
-void removeStaleDrafts(const std::filesystem::path& file) {
-  namespace fs = std::filesystem;
-  const std::string draftStem = file.filename().string() + std::string(kDraftMark);
-  std::vector<fs::path> stale;
-  std::error_code error;
-  for (auto entry = fs::directory_iterator(file.parent_path(), error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    const auto writer = writerOfDraft(entry->path().filename().string(), draftStem);
-    if (writer && !isRunning(*writer)) stale.push_back(entry->path());
-  }
-  for (const fs::path& draft : stale) fs::remove(draft, error);
+DataFolder::DataFolder(fs::path folder) : path_(std::move(folder)), lock_(holdOrThrow(path_)) {
+  removeStaleDrafts(path_);
+}
+
+DataFolder::DataFolder(DataFolder&& other) noexcept
+    : path_(std::move(other.path_)), lock_(std::exchange(other.lock_, -1)) {}
+
+DataFolder::~DataFolder() {
+  if (lock_ >= 0) close(lock_);
 }
 
 }  // namespace engine

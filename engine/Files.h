@@ -1,7 +1,8 @@
-// Files that are written whole or not at all.
+// Files that are written whole or not at all, and the folder that one run at a time keeps them in.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -14,7 +15,29 @@ constexpr std::string_view kDraftMark = ".new";
 // If any step fails the draft is removed and the file is left as it was.
 bool writeWhole(const std::filesystem::path& file, std::string_view bytes);
 
-// Removes the drafts of the file that killed runs left beside it: those whose process no longer runs.
-void removeStaleDrafts(const std::filesystem::path& file);
+// The folder where a run keeps what it stores. One run at a time holds it, so that no copy of the game writes over what
+// another has stored; the system lets go of it when the run ends, however it ends.
+class DataFolder {
+ public:
+  struct InUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  // The file in the folder that the hold is taken on. It stays, empty.
+  static constexpr std::string_view kLockName = "in-use.lock";
+
+  // Makes the folder if need be and holds it, or throws InUse having changed nothing. Then it removes the drafts that
+  // killed runs left in it: those whose process no longer runs. A folder that cannot be held for another reason (it may
+  // not be written, or its file system has no locks) is used as it is, and that is logged.
+  explicit DataFolder(std::filesystem::path folder);
+  DataFolder(DataFolder&& other) noexcept;
+  DataFolder& operator=(DataFolder&&) = delete;
+  ~DataFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  int lock_ = -1;  // open for as long as the folder is held
+};
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -106,7 +107,7 @@ struct Platform {
   SoundDevice& sound;
   Host& host;
   std::filesystem::path assetFolder;
-  std::filesystem::path dataFolder;
+  DataFolder dataFolder;  // held by this run alone
   Size screenPixels;
   std::uint32_t seed;
   std::function<std::tm()> localTime;

@@ -38,11 +38,12 @@ std::uint32_t word(std::string_view bytes, std::size_t offset) {
 
 bool isAboveZero(Size size) { return size.width > 0 && size.height > 0; }
 
-// Two numbers, each above 0 and no longer than a picture's side. A number beyond a float fails the stream.
+// Two numbers and nothing after them, each above 0 and no longer than a picture's side. A number beyond a float fails
+// the stream.
 std::optional<Size> designSizeOf(std::string_view text) {
   Size size;
   std::istringstream stream{std::string(text)};
-  const bool read = static_cast<bool>(stream >> size.width >> size.height);
+  const bool read = stream >> size.width >> size.height && stream.eof();
   return read && isAboveZero(size) && std::max(size.width, size.height) <= Graphics::kLargestSide ? std::optional(size)
                                                                                                   : std::nullopt;
 }

@@ -14,12 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::optional<Settings::Value> valueOf(const json& entry) {
+std::optional<Settings::Held> valueOf(const json& entry) {
   if (entry.is_boolean()) return entry.get<bool>();
   if (entry.is_string()) return entry.get<std::string>();
   if (!entry.is_number()) return std::nullopt;
   const auto number = entry.get<double>();
-  if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return static_cast<float>(number);
+  if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return number;
   if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
   return std::nullopt;
 }
@@ -29,24 +29,23 @@ std::optional<Settings::Value> valueOf(const json& entry) {
 Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
   std::error_code ignored;  // a folder that cannot be made shows at the first flush
   fs::create_directories(folder, ignored);
-  removeStaleDrafts(file_);
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
-  std::error_code unsized;
-  const auto size = fs::file_size(file_, unsized);
-  const bool tooLarge = !unsized && size > kLargestFile;
-  const auto text = tooLarge ? std::nullopt : readFile(file_);
-  unreadable_ = !tooLarge && !text;
+  const auto text = readFile(file_, kLargestFile);
+  unreadable_ = !text && !text.tooLarge;
   if (unreadable_) {
     log("settings", "cannot read " + file_.string() + "; playing on without saving over it");
-  } else if (tooLarge || !load(*text)) {
+  } else if (!text || !load(*text)) {
     setAside();
   }
 }
 
-std::optional<int> Settings::wholeNumberIn(float real) {
-  // 2^31 is the first float above the int's range.
-  if (real != std::trunc(real) || real < INT32_MIN || real >= 0x1p31f) return std::nullopt;
+Settings::Held Settings::held(Value value) {
+  return std::visit([](auto&& kept) -> Held { return std::move(kept); }, std::move(value));
+}
+
+std::optional<int> Settings::wholeNumberIn(double real) {
+  if (real != std::trunc(real) || real < INT32_MIN || real > INT32_MAX) return std::nullopt;
   return static_cast<int>(real);
 }
 
@@ -79,9 +78,10 @@ std::string Settings::toJson() const {
 bool Settings::flush() const { return writeWhole(file_, toJson()); }
 
 void Settings::store(const std::string& key, Value value) {
+  Held kept = held(std::move(value));
   const auto known = values_.find(key);
-  if (known != values_.end() && known->second == value && !failing_) return;
-  values_[key] = std::move(value);
+  if (known != values_.end() && known->second == kept && !failing_) return;
+  values_[key] = std::move(kept);
   if (unreadable_) return;
   const bool flushed = flush();
   if (!flushed && !failing_) log("settings", "cannot write " + file_.string() + "; progress will not be kept");

@@ -15,13 +15,14 @@ namespace engine {
 class Settings {
  public:
   using Value = std::variant<bool, int, float, std::string>;
+  // How a value is kept: a float as the double that the file holds, or as the float widened.
+  using Held = std::variant<bool, int, double, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
   // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-  // Drafts that killed runs left beside the file are removed. A damaged file is set aside under another name, and the
-  // store starts empty. A file that cannot be read is left as it is: the store starts empty and keeps what is stored
-  // only while the game runs.
+  // A damaged file is set aside under another name, and the store starts empty. A file that cannot be read is left as
+  // it is: the store starts empty and keeps what is stored only while the game runs.
   explicit Settings(const std::filesystem::path& folder);
 
   // An absent key, or one of another type, reads as false, 0 or empty.
@@ -30,19 +31,23 @@ class Settings {
   float getFloat(const std::string& key) const { return find<float>(key).value_or(0); }
   std::string getString(const std::string& key) const { return find<std::string>(key).value_or(""); }
   // Nothing where the key is absent or of another type. A whole number is also a float, and a float that holds a whole
-  // number of the int's range is also an int.
+  // number of the int's range is also an int: one read from the file, to its last digit.
   template <class Type>
   std::optional<Type> find(const std::string& key) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
-    if (const Type* value = std::get_if<Type>(&found->second)) return *value;
+    const Held& held = found->second;
     if constexpr (std::is_same_v<Type, float>) {
-      if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+      if (const double* real = std::get_if<double>(&held)) return static_cast<float>(*real);
+      if (const int* whole = std::get_if<int>(&held)) return static_cast<float>(*whole);
+      return std::nullopt;
+    } else {
+      if (const Type* value = std::get_if<Type>(&held)) return *value;
+      if constexpr (std::is_same_v<Type, int>) {
+        if (const double* real = std::get_if<double>(&held)) return wholeNumberIn(*real);
+      }
+      return std::nullopt;
     }
-    if constexpr (std::is_same_v<Type, int>) {
-      if (const float* real = std::get_if<float>(&found->second)) return wholeNumberIn(*real);
-    }
-    return std::nullopt;
   }
   // Writes and flushes. Killed at any moment, the file holds the old settings or the new.
   void store(const std::string& key, Value value);
@@ -52,13 +57,14 @@ class Settings {
   std::function<void(const std::string& key)> onStored;
 
  private:
-  static std::optional<int> wholeNumberIn(float real);
+  static Held held(Value value);
+  static std::optional<int> wholeNumberIn(double real);
   bool load(const std::string& text);
   void setAside();
   bool flush() const;
 
   std::filesystem::path file_;
-  std::map<std::string, Value> values_;
+  std::map<std::string, Held> values_;
   bool failing_ = false;
   bool unreadable_ = false;
 };

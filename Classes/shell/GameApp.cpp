@@ -6,7 +6,6 @@
 #include "Classes/shell/SplashActivity.h"
 #include "Classes/shell/TextTable.h"
 #include "Classes/toolkit/SkeletonCache.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace {
@@ -53,7 +52,6 @@ void GameApp::applicationDidFinishLaunching() {
   loadTextTable();
   isIphone5 = std::ranges::find(kPhoneScreens, director().platform.screenPixels) != kPhoneScreens.end();
   storeLaunchValues();
-  engine::removeStaleDrafts(director().platform.dataFolder / Mainscreen::kSavedPicture);
   director().onSceneChange = carrySqueeze;
   director().replace(createScene<SplashActivity>());
 }

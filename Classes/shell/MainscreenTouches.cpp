@@ -57,7 +57,7 @@ bool Mainscreen::savePicture() {
   for (Picture* button : buttons) button->setVisible(false);
   canvas.stamp(*this);
   for (Picture* button : buttons) button->setVisible(true);
-  const auto file = director().platform.dataFolder / kSavedPicture;
+  const auto file = director().platform.dataFolder.path() / kSavedPicture;
   const bool saved = canvas.savePng(file);
   if (!saved) engine::log("game", "cannot write " + file.string() + "; there is nothing to share");
   return saved;

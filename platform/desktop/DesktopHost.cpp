@@ -11,8 +11,8 @@ bool DesktopHost::callStatic(const engine::HostMethod& method, const std::option
   if (method.name == "multitouchon" || method.name == "multitouchoff") {
     engine::input().setMultiTouch(method.name == "multitouchon");
   } else if (method.name == "SaveImageAndroidJNI") {
-    engine::log("host",
-                "the picture is at " + (engine::director().platform.dataFolder / argument.value_or("")).string());
+    engine::log("host", "the picture is at " +
+                            (engine::director().platform.dataFolder.path() / argument.value_or("")).string());
   }
   return true;
 }

@@ -193,21 +193,21 @@ std::shared_ptr<Texture> SdlGraphics::surface(Size size) {
 
 SdlTexture& SdlGraphics::loaded(const std::shared_ptr<Texture>& texture) {
   auto& own = static_cast<SdlTexture&>(*texture);
+  own.lastDrawn = frame_;
   if (!own.isLoaded()) {
-    evict();
     own.load(renderer(), scratch_);
     resident_.push_back(std::static_pointer_cast<SdlTexture>(texture));
+    evict();
   }
-  own.lastDrawn = frame_;
   return own;
 }
 
-// Beyond the budget, the pictures that have gone longest undrawn leave the graphics card. The floor just fits.
+// Beyond the budget, the pictures that have gone longest undrawn leave the graphics card, so that once a picture is
+// loaded the card keeps no more than the budget but for what this frame draws. The floor just fits.
 void SdlGraphics::evict() {
   std::erase_if(resident_, [](const auto& entry) { return entry.expired() || !entry.lock()->isLoaded(); });
   std::size_t total = 0;
   for (const auto& entry : resident_) total += entry.lock()->bytes();
-  if (total <= kPictureBudget) return;
   std::ranges::sort(resident_, {}, [](const auto& entry) { return entry.lock()->lastDrawn; });
   for (const auto& entry : resident_) {
     const auto texture = entry.lock();

@@ -56,14 +56,16 @@ void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& eve
 }
 
 void play(const Options& options, WindowMode mode) {
+  // Before the window opens, so that a second copy on the folder shows nothing.
+  engine::DataFolder data(options.data.empty() ? userDataFolder() : options.data);
   SdlGraphics graphics(options.window, mode);
   int width = 0, height = 0;
   SDL_GetWindowSize(graphics.window(), &width, &height);
   const auto sound = openSoundDevice();
   DesktopHost host;
-  engine::Director director(
-      {graphics, *sound, host, options.assets, options.data.empty() ? userDataFolder() : options.data,
-       engine::Size{static_cast<float>(width), static_cast<float>(height)}, std::random_device()(), localTime});
+  engine::Director director({graphics, *sound, host, options.assets, std::move(data),
+                             engine::Size{static_cast<float>(width), static_cast<float>(height)},
+                             std::random_device()(), localTime});
   const auto app = startGame();
   app->applicationDidFinishLaunching();
   director.settle();

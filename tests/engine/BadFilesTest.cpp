@@ -96,8 +96,33 @@ TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
   EXPECT_EQ(second.getInt("day"), 31);
   EXPECT_EQ(second.getFloat("ratio"), 0.9f);
   EXPECT_EQ(second.getFloat("huge"), 1e10f);
+  EXPECT_EQ(second.find<int>("ratio"), std::nullopt);
+  EXPECT_EQ(second.find<int>("huge"), std::nullopt);
   EXPECT_EQ(second.getString("name"), "a \"b\"");
   EXPECT_EQ(second.getInt("name"), 0);
+}
+
+// As an int, a float is read if it holds a whole number of the int's range, to the last digit that the file gives.
+TEST(Settings, AFloatInTheFileIsAnIntIfItHoldsAWholeNumberOfTheIntsRange) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases{
+      {"5.0", 5},
+      {"16777217.0", 16777217},  // beyond a float's whole numbers
+      {"-2147483648.0", INT32_MIN},
+      {"2147483647.0", INT32_MAX},
+      {"4.9999999999", std::nullopt},  // a float of it would be 5
+      {"0.9", std::nullopt},
+      {"2147483648.0", std::nullopt},
+      {"-2147483649.0", std::nullopt},
+      {"1e10", std::nullopt},
+  };
+  const TemporaryFolder folder;
+  for (const auto& [number, whole] : cases) {
+    SCOPED_TRACE(number);
+    writeFile(folder.path / Settings::kFileName, R"({"n": )" + number + "}");
+    const Settings settings(folder.path);
+    EXPECT_EQ(settings.find<int>("n"), whole);
+    EXPECT_EQ(settings.getFloat("n"), std::stof(number));
+  }
 }
 
 // A sound file of that many bytes.
@@ -109,19 +134,21 @@ std::string paddedTo(std::uintmax_t size) {
 TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TemporaryFolder folder;
   const fs::path file = folder.path / Settings::kFileName;
+  constexpr std::uintmax_t kLargest = 1 << 20;
   const std::array<std::string, 5> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '['),
-                                          paddedTo(Settings::kLargestFile + 1)};
+                                          paddedTo(kLargest + 1)};
   for (const std::string& bytes : damage) {
     writeFile(file, bytes);
     Settings fresh(folder.path);
     EXPECT_EQ(fresh.toJson(), "{}");
     fresh.store("day", 1);
+    EXPECT_EQ(Settings(folder.path).getInt("day"), 1) << "progress is kept afresh";
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
   EXPECT_THAT(kept, testing::IsSupersetOf(damage));
 
-  writeFile(file, paddedTo(Settings::kLargestFile));
+  writeFile(file, paddedTo(kLargest));
   EXPECT_EQ(Settings(folder.path).getInt("day"), 3) << "a file of the largest size is read";
 }
 

@@ -91,6 +91,9 @@ TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
       {"a small header after a giant one", png(header(60000, 60000) + header(8, 8)), {}, false},
       {"a design size", pngOfSize(8, 6, designSize("120 90")), PngSize{{8, 6}, {120, 90}}, true},
       {"a design size of nothing", pngOfSize(8, 8, designSize("0 5")), {}, false},
+      {"a design size of one number", pngOfSize(8, 8, designSize("50")), {}, false},
+      {"a design size with more after it", pngOfSize(8, 8, designSize("50 50abc")), {}, false},
+      {"a design size of three numbers", pngOfSize(8, 8, designSize("50 50 50")), {}, false},
       {"a design size that is no number", pngOfSize(8, 8, designSize("nan nan")), {}, false},
       {"an infinite design size", pngOfSize(8, 8, designSize("inf inf")), {}, false},
       {"a design size beyond a float", pngOfSize(8, 8, designSize("1e39 1e39")), {}, false},
@@ -119,11 +122,37 @@ TEST(HostileAssets, APictureBeyondMemoryOrWithAFalseHeaderIsRefusedUndecoded) {
   }
 }
 
+// A damaged install may hold a file of any size. One larger than any asset is listed as missing unread, whatever reads
+// it; one of the largest size is read.
+TEST(HostileAssets, AFileLargerThanAnyAssetIsRefusedUnread) {
+  constexpr std::uintmax_t kLargest = 4 << 20;
+  const TemporaryFolder pack;
+  for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) {
+    fs::create_symlink(entry.path(), pack.path / entry.path().filename());
+  }
+  const auto resize = [&](const std::string& name, std::uintmax_t size) {
+    const std::string sound = readFile(pack.path / name).value();
+    fs::remove(pack.path / name);
+    writeFile(pack.path / name, sound);
+    fs::resize_file(pack.path / name, size);  // with zeros, which take no room on the disk
+  };
+  // Read for a sound, a skeleton, a picture and the text table.
+  const std::vector<std::string> giants{"pelmora.mp3", "boy.json", "boy.atlas", "Setting2.png", "MultiLanguage.plist"};
+  for (const std::string& name : giants) resize(name, kLargest + 1);
+  resize("Default.png", kLargest);
+  const LoggedLines log;
+  Game game({.assets = pack.path});
+  game.mayMissFiles = true;
+  game.wait(4);
+  EXPECT_EQ(game.sceneName(), "Mainscreen");
+  EXPECT_THAT(assets().missing(), testing::UnorderedElementsAreArray(giants));
+  for (const std::string& name : giants) EXPECT_THAT(log.lines, Contains(name + ": larger than an asset can be"));
+}
+
 TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheBudget) {
   constexpr int kPictures = 12;
-  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine. The cache makes room
-  // just before it loads one, so a tenth stays.
-  constexpr int kKept = 10;
+  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine.
+  constexpr int kKept = 9;
   const TemporaryFolder pack;
   const std::string white = opaquePng(1024, 1024);
   Game game({.assets = pack.path});

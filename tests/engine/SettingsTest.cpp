@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <csignal>
+
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
 #include "tests/support/Sandbox.h"
@@ -16,27 +18,78 @@ int inAnOrdinaryProcess(const std::function<int()>& play) {
       [&] { return geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0) ? kNoAnswer : play(); });
 }
 
-TEST(Settings, DraftsThatKilledRunsLeftAreRemovedAtTheNextStart) {
+TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const TemporaryFolder folder;
-  writeFile(folder.path / Settings::kFileName, R"({"day": 3})");
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
-  const std::array<std::pair<std::string, bool>, 6> besides{{
+  const std::array<std::pair<std::string, bool>, 8> besides{{
+      {std::string(Settings::kFileName), true},
       {draft + std::to_string(ended), false},
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
       {draft + std::to_string(ended) + ".bak", true},
-      {"other.json.new" + std::to_string(ended), true},
+      {"other.json.new" + std::to_string(ended), false},  // one rule for every file of the folder
+      {".new" + std::to_string(ended), true},
   }};
   for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
   fs::permissions(folder.path, fs::perms::all);
 
-  // Started by this user, and again by an ordinary one, for whom the copies above run under another user.
-  EXPECT_EQ(Settings(folder.path).getInt("day"), 3);
-  EXPECT_EQ(inAnOrdinaryProcess([&] { return Settings(folder.path).getInt("day"); }), 3);
+  // Taken by this user, and again by an ordinary one, for whom the copies above run under another user.
+  { const DataFolder taken(folder.path); }
+  EXPECT_EQ(inAnOrdinaryProcess([&] {
+              const DataFolder taken(folder.path);
+              return 0;
+            }),
+            0);
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
+}
+
+// Two copies on one folder would each write their own settings over the other's.
+TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
+  const TemporaryFolder data, other;
+  // 1 if another process can take it too.
+  const auto heldElsewhere = [&] {
+    return inAChildProcess([&] {
+      try {
+        const DataFolder taken(data.path);
+        return 1;
+      } catch (const DataFolder::InUse&) {
+        return 0;
+      }
+    });
+  };
+  std::optional<Game> game;
+  game.emplace(Launch{.data = data.path});
+  // What a run that took the folder would set aside and remove.
+  writeFile(data.path / Settings::kFileName, "damaged");
+  writeFile(data.path / (std::string(Settings::kFileName) + ".new" + std::to_string(anEndedProcess())), "half");
+  const auto held = contentsOf(data.path);
+  EXPECT_THROW(DataFolder{data.path}, DataFolder::InUse);
+  EXPECT_EQ(heldElsewhere(), 0);
+  EXPECT_EQ(contentsOf(data.path), held) << "the second run writes nothing";
+  EXPECT_NO_THROW(DataFolder{other.path}) << "another folder is free";
+  game.reset();
+  EXPECT_NO_THROW(DataFolder{data.path});
+
+  // A run that is killed lets go of the folder.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const DataFolder taken(data.path);
+    if (write(ready[1], "!", 1) != 1) _exit(1);
+    pause();
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_EQ(heldElsewhere(), 0);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_NO_THROW(DataFolder{data.path});
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {

@@ -3,6 +3,7 @@
 import array
 import json
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -30,6 +31,10 @@ def start_xvfb(test, *options):
     return f":{int(server.stdout.readline())}"
 
 
+def contents(folder):
+    return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
+
+
 def drive(lines, *options):
     done = subprocess.run(
         [BUILD / "pelmora-drive", *options], input="\n".join(lines), capture_output=True, text=True, check=True, cwd="/"
@@ -49,8 +54,8 @@ class CommandLine(unittest.TestCase):
             ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
         ]
         for words, extra, message in cases:
-            with self.subTest(message):
-                env = {**NO_DISPLAY, **extra}
+            with self.subTest(message), tempfile.TemporaryDirectory() as home:
+                env = {**NO_DISPLAY, "XDG_DATA_HOME": home, **extra}
                 done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
@@ -61,6 +66,36 @@ class CommandLine(unittest.TestCase):
                 symbols = subprocess.check_output(["nm", "-D", "--defined-only", BUILD / program], text=True)
                 functions = [line.split()[2] for line in symbols.splitlines() if line.split()[1] == "T"]
                 self.assertEqual(functions, ["main"])
+
+    def test_a_second_copy_on_a_data_folder_says_so_and_writes_nothing(self):
+        """Each copy would write its own settings over the other's, and so undo a day."""
+        with tempfile.TemporaryDirectory() as folder:
+            command = [BUILD / "pelmora-drive", "--data", folder]
+            pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.DEVNULL}
+            with subprocess.Popen(command, **pipes, text=True, cwd="/") as first:
+                first.stdin.write("state\n")
+                first.stdin.flush()
+                day = json.loads(first.stdout.readline())["settings"]["Day_Count"]
+                Path(folder, "settings.json").write_text("damaged, as the second copy would not leave it")
+                before = contents(folder)
+                for program in ("pelmora-drive", "pelmora"):
+                    with self.subTest(program):
+                        env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+                        second = [BUILD / program, "--data", folder, "--assets", ASSETS]
+                        done = subprocess.run(
+                            second, input="open SunMoonView\nwait 6\n", env=env, capture_output=True, text=True, timeout=60, cwd="/"
+                        )
+                        self.assertEqual(done.returncode, 1)
+                        refusal = rf"\A{program}: {re.escape(folder)} is in use by another copy.*\n\Z"
+                        self.assertRegex(done.stderr, refusal)
+                        self.assertEqual(contents(folder), before)
+                first.stdin.write("open SunMoonView\nwait 6\n")
+                first.stdin.flush()
+                first.stdout.readline()
+                first.stdout.readline()
+                first.kill()
+            after = drive(["state"], "--data", folder)[0]["settings"]["Day_Count"]
+            self.assertEqual(after, day + 1, "a killed copy leaves the folder free, its day kept")
 
 
 class Driver(unittest.TestCase):

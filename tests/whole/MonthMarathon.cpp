@@ -45,7 +45,7 @@ TEST(AMonth, IsPlayedThroughEveryMiniGameWithNothingLeftOverFromDayToDay) {
 struct Snapshots {
   void record() {
     settings().onStored = [this](const std::string& key) {
-      files.emplace_back(key, readFile(director().platform.dataFolder / Settings::kFileName).value());
+      files.emplace_back(key, readFile(director().platform.dataFolder.path() / Settings::kFileName).value());
     };
   }
   std::vector<std::pair<std::string, std::string>> files;
