@@ -3,6 +3,7 @@
 // any error. Each step below does what the mixer's does, so that a run without a sound device refuses the same files.
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -21,10 +22,74 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t i) {
          std::uint32_t{byteAt(bytes, i + 3)} << 24;
 }
 
+// Of the bytes from `i` on, most significant first, each adding `bits` bits. The mixer reads a synchsafe number, of 7,
+// without masking the eighth bit.
+std::size_t bigEndian(std::string_view bytes, std::size_t i, int bits) {
+  std::size_t number = 0;
+  for (std::size_t end = i + 4; i < end; ++i) number = number << bits | byteAt(bytes, i);
+  return number;
+}
+
 // An ID3 tag or a frame of layer III, in any version.
 bool startsAsMp3(std::string_view bytes) {
   return bytes.starts_with("ID3") ||
          (bytes.size() >= 2 && byteAt(bytes, 0) == 0xff && (byteAt(bytes, 1) & 0xe6) == 0xe2);
+}
+
+constexpr std::size_t kId3Header = 10;
+
+// Where the frames of a leading ID3 tag of version 2.3 or 2.4 lie as the mixer reads them, if it reads them.
+struct Id3Frames {
+  std::uint8_t version;
+  std::size_t first, end;
+};
+
+std::optional<Id3Frames> leadingId3Frames(std::string_view bytes) {
+  constexpr std::size_t kExtendedHeader = 14;
+  constexpr std::uint8_t kFooter = 0x10, kExtended = 0x40;
+  const std::size_t length = bytes.size();
+  if (length < kId3Header || !bytes.starts_with("ID3") || byteAt(bytes, 3) == 0xff || byteAt(bytes, 4) == 0xff ||
+      std::ranges::any_of(bytes.substr(6, 4), [](char byte) { return byte & 0x80; })) {
+    return {};
+  }
+  const std::uint8_t version = byteAt(bytes, 3), flags = byteAt(bytes, 5);
+  const std::size_t size = bigEndian(bytes, 6, 7), footer = flags & kFooter ? kId3Header : 0;
+  if (kId3Header + size + footer >= length || (version != 3 && version != 4)) return {};
+  std::size_t frames = kId3Header;
+  if (flags & kExtended && length >= kExtendedHeader) {
+    if (const std::size_t extended = bigEndian(bytes, kId3Header, 7)) frames = extended + kExtendedHeader;
+  }
+  const std::size_t first = std::min(frames, length);
+  if (size + first > length) return {};
+  return Id3Frames{version, first, frames + size + footer};
+}
+
+// The mixer reads a leading ID3 tag of version 2.3 or 2.4 for itself, each frame into a buffer of 1 KiB. It then
+// decodes a title, artist, album or copyright from that buffer by the size that the frame states rather than by what
+// it read. So a frame that states more than the buffer holds and runs past its tag makes the mixer read past the
+// buffer, and crash once that runs off the stack; one that fits in its tag is read whole. The fourth encoding is copied
+// only up to its first zero, the mixer drops those it does not know, and it copies the frames of version 2.2 by what it
+// read, so none of those is harmed. The walk is the mixer's, odd steps and all (a long frame is skipped from its start
+// rather than its body's), so that just these files are refused.
+bool overrunsATextBuffer(std::string_view bytes) {
+  using namespace std::literals;
+  constexpr std::size_t kBuffer = 1024;
+  constexpr std::array kTexts{"TIT2"sv, "TPE1"sv, "TALB"sv, "TCOP"sv};
+  constexpr std::uint8_t kLastCopiedBySize = 2;
+  const auto frames = leadingId3Frames(bytes);
+  if (!frames) return false;
+  const std::size_t length = bytes.size();
+  std::size_t at = frames->first;
+  while (at < frames->end && length - at >= kId3Header && bytes.substr(at, 4) != "\0\0\0\0"sv) {
+    const std::string_view name = bytes.substr(at, 4);
+    const std::size_t stated = bigEndian(bytes, at + 4, frames->version == 4 ? 7 : 8), body = at + kId3Header;
+    if (std::ranges::find(kTexts, name) != kTexts.end() && stated > kBuffer && body + stated > frames->end &&
+        body < length && byteAt(bytes, body) <= kLastCopiedBySize) {
+      return true;
+    }
+    at = stated >= kBuffer ? std::min(at + stated, length) : body + std::min(stated, length - body);
+  }
+  return false;
 }
 
 // The three kinds of tag that may end a file, by how long each is there: 0 if there is none, empty if it is damaged.
@@ -147,7 +212,7 @@ bool yieldsSound(std::string_view bytes) {
 }  // namespace
 
 bool mixerPlays(std::string_view bytes) {
-  if (!startsAsMp3(bytes)) return false;
+  if (!startsAsMp3(bytes) || overrunsATextBuffer(bytes)) return false;
   const auto sound = withoutTrailingTags(bytes);
   return sound && yieldsSound(*sound);
 }

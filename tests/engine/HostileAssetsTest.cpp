@@ -455,6 +455,16 @@ std::string id3Tag(std::string_view flagsAndSize, std::size_t body) {
   return "ID3\x04" + std::string(1, '\0') + std::string(flagsAndSize) + std::string(body, '\0');
 }
 
+// An ID3 tag of `version` that holds a title in the first encoding, whose frame states it holds `stated` bytes.
+std::string titleTag(char version, std::uint32_t stated, std::string_view title) {
+  const auto synchsafe = [](std::uint32_t n) {
+    return (n & 0x7f) | (n & 0x3f80) << 1 | (n & 0x1fc000) << 2 | (n & 0xfe00000) << 3;
+  };
+  const std::string frame =
+      "TIT2" + bigEndian(version == 4 ? synchsafe(stated) : stated) + std::string(3, '\0') + std::string(title);
+  return "ID3" + std::string{version, '\0', '\0'} + bigEndian(synchsafe(frame.size())) + frame;
+}
+
 // The sound with the most that its encoder's tag can say it padded at each end: 4095 samples, which the decoder cuts.
 std::string withLongestGaps(std::string sound) {
   sound.replace(sound.find("LAME") + 21, 3, "\xff\xff\xff");
@@ -468,6 +478,9 @@ TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
   const std::string sound = readFile(fs::path(PELMORA_ASSETS) / "Mop sweep.mp3").value();
   constexpr std::size_t kInfoFrame = 417;  // which says how long the sound is, and holds none of it
   const std::string info = sound.substr(0, kInfoFrame), tag = id3Tag("\0\0\0\0\x14"sv, 20);
+  // The mixer reads a title by the size its frame states, so here it reads far past what it holds the title in.
+  const std::string overlongTitle = "a title that says it is longer than its tag.mp3";
+  const std::string longTitle(1439, 'a');
   const std::vector<std::tuple<std::string, std::string, bool>> sounds{
       {"empty.mp3", "", false},
       {"header only.mp3", "ID3\x04", false},
@@ -483,6 +496,8 @@ TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
       {"a footer flag without a footer.mp3", id3Tag("\x10\0\0\0\x14"sv, 20) + sound, true},
       {"a tag size that is not synchsafe.mp3", id3Tag("\0\0\0\0\x90"sv, 0x90) + sound, true},
       {"a tag after its info frame.mp3", info + tag + sound.substr(kInfoFrame), true},
+      {"a long title.mp3", titleTag(4, 1 + longTitle.size(), longTitle) + sound, true},
+      {overlongTitle, titleTag(3, 1 << 20, "a title") + sound, false},
       {"gaps longer than its four frames of sound.mp3", withLongestGaps(sound.substr(0, 5 * kInfoFrame)), false},
       {"gaps longer than all its sound.mp3",
        withLongestGaps(readFile(fs::path(PELMORA_ASSETS) / "Tap Button.mp3").value()), false},
@@ -502,6 +517,8 @@ TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto mixer = desktop::openSoundDevice();
   for (engine::SoundDevice* device : {static_cast<engine::SoundDevice*>(nullptr), mixer.get()}) {
+    // What the judge lets through goes to the mixer next, which some files crash: so not once the judge has erred.
+    if (HasFailure()) return;
     SCOPED_TRACE(device ? "through the mixer" : "in silence");
     Game game({.assets = pack.path, .sound = device});
     game.mayMissFiles = true;
@@ -519,7 +536,8 @@ TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
     SCOPED_TRACE(name);
     // The mixer loses a little memory over a file of fewer bytes than this, which the game never hands it.
     constexpr std::size_t kFewestForTheMixer = 12;
-    if (bytes.size() >= kFewestForTheMixer) {
+    // Given that title, the mixer itself may crash: the game must never hand it such a file.
+    if (bytes.size() >= kFewestForTheMixer && name != overlongTitle) {
       EXPECT_EQ(mixer->playEffect(1, pack.path / name, false), playable);
     }
   }
