@@ -10,14 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `play` in a process of its own, as an ordinary user where this one is root, so that permissions count. Gives
-// what `play` returns, or kNoAnswer.
-int inAnOrdinaryProcess(const std::function<int()>& play) {
-  constexpr uid_t kNobody = 65534;
-  return inAChildProcess(
-      [&] { return geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0) ? kNoAnswer : play(); });
-}
-
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const TemporaryFolder folder;
   const std::string draft = std::string(Settings::kFileName) + ".new";
