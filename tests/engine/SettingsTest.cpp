@@ -10,6 +10,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A run in a process of its own that holds the folder until it is killed, at the latest when this ends.
+class Holder {
+ public:
+  explicit Holder(const fs::path& folder, bool asAnOrdinaryUser = false) {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+    process_ = aProcess();
+    if (process_ == 0) holdUntilKilled(folder, asAnOrdinaryUser, ready[1]);
+    close(ready[1]);  // so that a holder that ends without a word ends the read, which a test then sees
+    char word = 0;
+    waits_ = read(ready[0], &word, 1) == 1;
+    close(ready[0]);
+  }
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
+  ~Holder() { kill(); }
+
+  // Whether it has taken the folder, held or not, and waits.
+  bool waits() const { return waits_; }
+  void kill() {
+    if (process_ <= 0) return;
+    ::kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+  }
+
+ private:
+  [[noreturn]] static void holdUntilKilled(const fs::path& folder, bool asAnOrdinaryUser, int ready) {
+    try {
+      if (!asAnOrdinaryUser || becomeOrdinary()) {
+        const DataFolder taken(folder);
+        if (write(ready, "!", 1) == 1) pause();
+      }
+    } catch (...) {
+    }
+    _exit(kNoAnswer);
+  }
+
+  pid_t process_ = 0;
+  bool waits_ = false;
+};
+
+// 0 if the folder is held elsewhere, 1 if this process can take it too.
+int takenToo(const fs::path& folder) {
+  try {
+    const DataFolder taken(folder);
+    return 1;
+  } catch (const DataFolder::InUse&) {
+    return 0;
+  }
+}
+
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const TemporaryFolder folder;
   const std::string draft = std::string(Settings::kFileName) + ".new";
@@ -41,17 +93,7 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
 // Two copies on one folder would each write their own settings over the other's.
 TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   const TemporaryFolder data, other;
-  // 1 if another process can take it too.
-  const auto heldElsewhere = [&] {
-    return inAChildProcess([&] {
-      try {
-        const DataFolder taken(data.path);
-        return 1;
-      } catch (const DataFolder::InUse&) {
-        return 0;
-      }
-    });
-  };
+  const auto heldElsewhere = [&] { return inAChildProcess([&] { return takenToo(data.path); }); };
   std::optional<Game> game;
   game.emplace(Launch{.data = data.path});
   // What a run that took the folder would set aside and remove.
@@ -66,22 +108,11 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   EXPECT_NO_THROW(DataFolder{data.path});
 
   // A run that is killed lets go of the folder.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    const DataFolder taken(data.path);
-    if (write(ready[1], "!", 1) != 1) _exit(1);
-    pause();
-  }
-  char signal = 0;
-  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  Holder holder(data.path);
+  ASSERT_TRUE(holder.waits());
   EXPECT_EQ(heldElsewhere(), 0);
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
+  holder.kill();
   EXPECT_NO_THROW(DataFolder{data.path});
-  close(ready[0]);
-  close(ready[1]);
 }
 
 TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
