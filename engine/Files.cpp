@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -29,10 +30,12 @@ bool writeDurably(const fs::path& file, std::string_view bytes) {
   return std::fclose(stream) == 0 && written;
 }
 
-// The process that writes a draft of that name, if it is one: a file's name, the mark and a number.
+bool isOwnFile(std::string_view name) { return std::ranges::find(kOwnFiles, name) != kOwnFiles.end(); }
+
+// The process that writes a draft of that name, if it is one: the name of one of kOwnFiles, the mark and a number.
 std::optional<pid_t> writerOfDraft(std::string_view name) {
   const std::size_t mark = name.rfind(kDraftMark);
-  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  if (mark == std::string_view::npos || !isOwnFile(name.substr(0, mark))) return std::nullopt;
   const std::string_view number = name.substr(mark + kDraftMark.size());
   pid_t writer = 0;
   const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
@@ -75,6 +78,10 @@ int holdOrThrow(const fs::path& folder) {
 }  // namespace
 
 bool writeWhole(const fs::path& file, std::string_view bytes) {
+  if (!isOwnFile(file.filename().string())) {
+    log("data folder", file.string() + " is not one of the game's own files, so it is not written");
+    return false;
+  }
   const fs::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
   if (writeDurably(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());

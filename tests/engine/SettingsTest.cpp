@@ -67,14 +67,17 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
-  const std::array<std::pair<std::string, bool>, 8> besides{{
+  const std::array<std::pair<std::string, bool>, 10> besides{{
       {std::string(Settings::kFileName), true},
       {draft + std::to_string(ended), false},
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
       {draft + std::to_string(ended) + ".bak", true},
-      {"other.json.new" + std::to_string(ended), false},  // one rule for every file of the folder
+      {"Image_Save.png.new" + std::to_string(ended), false},
+      // The user's own files, in a folder that was chosen with --data.
+      {"other.json.new" + std::to_string(ended), true},
+      {"budget.new2024", true},
       {".new" + std::to_string(ended), true},
   }};
   for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
@@ -88,6 +91,16 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
             }),
             0);
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
+}
+
+// Anything else would leave drafts that the rule above does not remove.
+TEST(DataFolder, OnlyTheGamesOwnFilesAreWrittenWhole) {
+  const TemporaryFolder folder;
+  const LoggedLines log;
+  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine"));
+  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}"));
+  EXPECT_EQ(contentsOf(folder.path), (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}}));
+  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files")));
 }
 
 // Two copies on one folder would each write their own settings over the other's.
