@@ -58,13 +58,23 @@ void removeStaleDrafts(const fs::path& folder) {
   for (const fs::path& draft : stale) fs::remove(draft, error);
 }
 
+// Not passed on to a program that the run starts, which could hold the folder after the run has ended. Where the file
+// may only be read, as when another user's copy of the game made it, it is held through a descriptor that reads.
+int openLock(const fs::path& file) {
+  const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock >= 0) return lock;
+  const int failure = errno;
+  const int reading = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reading < 0) errno = failure;  // why it could not be had at all
+  return reading;
+}
+
 // The open lock file, held; -1 if it cannot be had for a reason other than another holder.
 int holdOrThrow(const fs::path& folder) {
   std::error_code ignored;  // a folder that cannot be made shows in the lock's failure
   fs::create_directories(folder, ignored);
   const fs::path file = folder / DataFolder::kLockName;
-  // Not passed on to a program that the run starts, which could hold the folder after the run has ended.
-  const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int lock = openLock(file);
   if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
   const int failure = errno;
   if (lock >= 0) close(lock);

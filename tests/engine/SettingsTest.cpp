@@ -128,6 +128,19 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   EXPECT_NO_THROW(DataFolder{data.path});
 }
 
+// In a folder that two accounts share, the lock file is the first one's and the second may only read it.
+TEST(DataFolder, ALockFileThatMayOnlyBeReadHoldsItAsWell) {
+  const TemporaryFolder data;
+  fs::permissions(data.path, fs::perms::all);
+  const fs::path lock = data.path / DataFolder::kLockName;
+  writeFile(lock, "");
+  // May be read by all and written by none, so that where the tests do not run as root its owner may not either.
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Holder holder(data.path, true);
+  ASSERT_TRUE(holder.waits());
+  EXPECT_EQ(inAnOrdinaryProcess([&] { return takenToo(data.path); }), 0);
+}
+
 TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
   constexpr std::string_view kSound = R"({"Day_Count": 7})";
   for (const bool folderInPlace : {true, false}) {
