@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -29,10 +30,12 @@ bool writeDurably(const fs::path& file, std::string_view bytes) {
   return std::fclose(stream) == 0 && written;
 }
 
-// The process that writes a draft of that name, if it is one: a file's name, the mark and a number.
+bool isOwnFile(std::string_view name) { return std::ranges::find(kOwnFiles, name) != kOwnFiles.end(); }
+
+// The process that writes a draft of that name, if it is one: the name of one of kOwnFiles, the mark and a number.
 std::optional<pid_t> writerOfDraft(std::string_view name) {
   const std::size_t mark = name.rfind(kDraftMark);
-  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  if (mark == std::string_view::npos || !isOwnFile(name.substr(0, mark))) return std::nullopt;
   const std::string_view number = name.substr(mark + kDraftMark.size());
   pid_t writer = 0;
   const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
@@ -55,13 +58,23 @@ void removeStaleDrafts(const fs::path& folder) {
   for (const fs::path& draft : stale) fs::remove(draft, error);
 }
 
+// Not passed on to a program that the run starts, which could hold the folder after the run has ended. Where the file
+// may only be read, as when another user's copy of the game made it, it is held through a descriptor that reads.
+int openLock(const fs::path& file) {
+  const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock >= 0) return lock;
+  const int failure = errno;
+  const int reading = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reading < 0) errno = failure;  // why it could not be had at all
+  return reading;
+}
+
 // The open lock file, held; -1 if it cannot be had for a reason other than another holder.
 int holdOrThrow(const fs::path& folder) {
   std::error_code ignored;  // a folder that cannot be made shows in the lock's failure
   fs::create_directories(folder, ignored);
   const fs::path file = folder / DataFolder::kLockName;
-  // Not passed on to a program that the run starts, which could hold the folder after the run has ended.
-  const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int lock = openLock(file);
   if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
   const int failure = errno;
   if (lock >= 0) close(lock);
@@ -75,6 +88,10 @@ int holdOrThrow(const fs::path& folder) {
 }  // namespace
 
 bool writeWhole(const fs::path& file, std::string_view bytes) {
+  if (!isOwnFile(file.filename().string())) {
+    log("data folder", file.string() + " is not one of the game's own files, so it is not written");
+    return false;
+  }
   const fs::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
   if (writeDurably(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());

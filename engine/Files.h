@@ -1,18 +1,24 @@
 // Files that are written whole or not at all, and the folder that one run at a time keeps them in.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
 namespace engine {
 
+// The files that the game writes into its data folder: the settings and the home screen camera's picture. They alone
+// are written whole, and so only their drafts are ever removed from a folder, which may hold the user's own files too.
+constexpr std::array<std::string_view, 2> kOwnFiles{"settings.json", "Image_Save.png"};
+
 // A draft is named after its file, this mark and the number of the process that writes it, so that two copies of the
 // game never write into one.
 constexpr std::string_view kDraftMark = ".new";
 
 // Puts the bytes in place of what the file held: they go to disk as a draft beside it, which is then renamed over it.
-// If any step fails the draft is removed and the file is left as it was.
+// If any step fails the draft is removed and the file is left as it was. A file that is not one of kOwnFiles is
+// refused, and that is logged, so that no caller can leave drafts that nothing removes.
 bool writeWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // The folder where a run keeps what it stores. One run at a time holds it, so that no copy of the game writes over what
@@ -25,9 +31,9 @@ class DataFolder {
   // The file in the folder that the hold is taken on. It stays, empty.
   static constexpr std::string_view kLockName = "in-use.lock";
 
-  // Makes the folder if need be and holds it, or throws InUse having changed nothing. Then it removes the drafts that
-  // killed runs left in it: those whose process no longer runs. A folder that cannot be held for another reason (it may
-  // not be written, or its file system has no locks) is used as it is, and that is logged.
+  // Makes the folder if need be and holds it, or throws InUse having changed nothing. Then it removes the drafts of
+  // kOwnFiles that killed runs left in it: those whose process no longer runs. A folder that cannot be held for another
+  // reason (it may not be written, or its file system has no locks) is used as it is, and that is logged.
   explicit DataFolder(std::filesystem::path folder);
   DataFolder(DataFolder&& other) noexcept;
   DataFolder& operator=(DataFolder&&) = delete;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -24,6 +25,19 @@ engine::Size parseWindow(const std::string& text) {
 }
 
 }  // namespace
+
+std::filesystem::path defaultDataFolder(std::string_view dataHome, std::string_view home,
+                                        std::string_view accountHome) {
+  const std::array<std::pair<std::string_view, std::string_view>, 3> places{{
+      {dataHome, ""},
+      {home, ".local/share"},
+      {accountHome, ".local/share"},
+  }};
+  for (const auto& [folder, within] : places) {
+    if (std::filesystem::path(folder).is_absolute()) return std::filesystem::path(folder) / within / "pelmora";
+  }
+  return {};
+}
 
 std::filesystem::path assetsBesideProgram() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -23,6 +24,11 @@ using OptionHandlers = std::map<std::string, std::function<void(const std::funct
 
 // Reads --window, --data, --assets, --help and `extra`. A fault throws std::runtime_error, worded for the user.
 Options parseOptions(std::span<char*> words, OptionHandlers extra);
+
+// Where progress is kept when no --data is given, by the XDG base directory rules: "pelmora" in the first of
+// XDG_DATA_HOME, HOME/.local/share and the user account's home/.local/share whose folder is an absolute path. It takes
+// the two variables' values and the account's home, each empty where there is none, and is empty if none will do.
+std::filesystem::path defaultDataFolder(std::string_view dataHome, std::string_view home, std::string_view accountHome);
 
 // The folder "assets" beside the running program.
 std::filesystem::path assetsBesideProgram();

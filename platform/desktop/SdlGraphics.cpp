@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -300,14 +301,18 @@ std::string SdlGraphics::pngOfTarget() {
 
 bool SdlGraphics::saveScreen(const std::filesystem::path& file) {
   const std::string png = pngOfTarget();
-  return !png.empty() && writeWhole(file, png);
+  if (png.empty()) return false;
+  std::ofstream stream(file, std::ios::binary);
+  stream.write(png.data(), static_cast<std::streamsize>(png.size()));
+  stream.close();
+  return !stream.fail();
 }
 
 bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {
   SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
-  const bool saved = saveScreen(file);
+  const std::string png = pngOfTarget();
   SDL_SetRenderTarget(renderer_, nullptr);
-  return saved;
+  return !png.empty() && writeWhole(file, png);
 }
 
 }  // namespace desktop

@@ -31,6 +31,7 @@ class SdlGraphics : public engine::Graphics {
   // Draws a frame, which present() then shows or saveScreen() saves.
   void drawScreen(std::span<const engine::Quad> quads);
   void present() { SDL_RenderPresent(renderer()); }
+  // A screenshot, which may go anywhere, so it is written straight into its file rather than whole as the game's own.
   bool saveScreen(const std::filesystem::path& file);
   // Leaves out what is off the screen, clear, or behind a picture that covers it all.
   std::vector<Patch> patchesOf(std::span<const engine::Quad> quads);

@@ -1,6 +1,11 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "Classes/shell/GameApp.h"
 #include "engine/Director.h"
@@ -27,9 +32,28 @@ constexpr auto kUsage = R"(usage: pelmora [options]
 // After a longer stall the game slows down rather than leaps.
 constexpr int kMostFramesToCatchUp = 4;
 
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The home folder of the user's account, or empty.
+std::string accountHome() {
+  const long most = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(most > 0 ? static_cast<std::size_t>(most) : 1 << 14);
+  passwd entry{};
+  passwd* found = nullptr;
+  const bool known = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir;
+  return known ? found->pw_dir : "";
+}
+
 std::filesystem::path userDataFolder() {
-  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "pelmora"), SDL_free);
-  return folder ? folder.get() : "pelmora-data";
+  const auto folder = defaultDataFolder(variable("XDG_DATA_HOME"), variable("HOME"), accountHome());
+  if (!folder.empty()) return folder;
+  std::error_code unknown;
+  const auto here = std::filesystem::current_path(unknown) / "pelmora-data";
+  engine::log("main", "no home folder is known, so progress is kept in " + here.string());
+  return here;
 }
 
 std::tm localTime() {

@@ -10,12 +10,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `play` in a process of its own, as an ordinary user where this one is root, so that permissions count. Gives
-// what `play` returns, or kNoAnswer.
-int inAnOrdinaryProcess(const std::function<int()>& play) {
-  constexpr uid_t kNobody = 65534;
-  return inAChildProcess(
-      [&] { return geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0) ? kNoAnswer : play(); });
+// A run in a process of its own that holds the folder until it is killed, at the latest when this ends.
+class Holder {
+ public:
+  explicit Holder(const fs::path& folder, bool asAnOrdinaryUser = false) {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+    process_ = aProcess();
+    if (process_ == 0) holdUntilKilled(folder, asAnOrdinaryUser, ready[1]);
+    close(ready[1]);  // so that a holder that ends without a word ends the read, which a test then sees
+    char word = 0;
+    waits_ = read(ready[0], &word, 1) == 1;
+    close(ready[0]);
+  }
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
+  ~Holder() { kill(); }
+
+  // Whether it has taken the folder, held or not, and waits.
+  bool waits() const { return waits_; }
+  void kill() {
+    if (process_ <= 0) return;
+    ::kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+  }
+
+ private:
+  [[noreturn]] static void holdUntilKilled(const fs::path& folder, bool asAnOrdinaryUser, int ready) {
+    try {
+      if (!asAnOrdinaryUser || becomeOrdinary()) {
+        const DataFolder taken(folder);
+        if (write(ready, "!", 1) == 1) pause();
+      }
+    } catch (...) {
+    }
+    _exit(kNoAnswer);
+  }
+
+  pid_t process_ = 0;
+  bool waits_ = false;
+};
+
+// 0 if the folder is held elsewhere, 1 if this process can take it too.
+int takenToo(const fs::path& folder) {
+  try {
+    const DataFolder taken(folder);
+    return 1;
+  } catch (const DataFolder::InUse&) {
+    return 0;
+  }
 }
 
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
@@ -23,14 +67,17 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
-  const std::array<std::pair<std::string, bool>, 8> besides{{
+  const std::array<std::pair<std::string, bool>, 10> besides{{
       {std::string(Settings::kFileName), true},
       {draft + std::to_string(ended), false},
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
       {draft + std::to_string(ended) + ".bak", true},
-      {"other.json.new" + std::to_string(ended), false},  // one rule for every file of the folder
+      {"Image_Save.png.new" + std::to_string(ended), false},
+      // The user's own files, in a folder that was chosen with --data.
+      {"other.json.new" + std::to_string(ended), true},
+      {"budget.new2024", true},
       {".new" + std::to_string(ended), true},
   }};
   for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
@@ -46,20 +93,20 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
 }
 
+// Anything else would leave drafts that the rule above does not remove.
+TEST(DataFolder, OnlyTheGamesOwnFilesAreWrittenWhole) {
+  const TemporaryFolder folder;
+  const LoggedLines log;
+  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine"));
+  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}"));
+  EXPECT_EQ(contentsOf(folder.path), (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}}));
+  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files")));
+}
+
 // Two copies on one folder would each write their own settings over the other's.
 TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   const TemporaryFolder data, other;
-  // 1 if another process can take it too.
-  const auto heldElsewhere = [&] {
-    return inAChildProcess([&] {
-      try {
-        const DataFolder taken(data.path);
-        return 1;
-      } catch (const DataFolder::InUse&) {
-        return 0;
-      }
-    });
-  };
+  const auto heldElsewhere = [&] { return inAChildProcess([&] { return takenToo(data.path); }); };
   std::optional<Game> game;
   game.emplace(Launch{.data = data.path});
   // What a run that took the folder would set aside and remove.
@@ -74,22 +121,24 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   EXPECT_NO_THROW(DataFolder{data.path});
 
   // A run that is killed lets go of the folder.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    const DataFolder taken(data.path);
-    if (write(ready[1], "!", 1) != 1) _exit(1);
-    pause();
-  }
-  char signal = 0;
-  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  Holder holder(data.path);
+  ASSERT_TRUE(holder.waits());
   EXPECT_EQ(heldElsewhere(), 0);
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
+  holder.kill();
   EXPECT_NO_THROW(DataFolder{data.path});
-  close(ready[0]);
-  close(ready[1]);
+}
+
+// In a folder that two accounts share, the lock file is the first one's and the second may only read it.
+TEST(DataFolder, ALockFileThatMayOnlyBeReadHoldsItAsWell) {
+  const TemporaryFolder data;
+  fs::permissions(data.path, fs::perms::all);
+  const fs::path lock = data.path / DataFolder::kLockName;
+  writeFile(lock, "");
+  // May be read by all and written by none, so that where the tests do not run as root its owner may not either.
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Holder holder(data.path, true);
+  ASSERT_TRUE(holder.waits());
+  EXPECT_EQ(inAnOrdinaryProcess([&] { return takenToo(data.path); }), 0);
 }
 
 TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {

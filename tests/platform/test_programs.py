@@ -35,6 +35,18 @@ def contents(folder):
     return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
 
 
+def play_to_the_first_frame(command, env, cwd="/", seconds_after=0):
+    """Starts the game, lets it play a while after its first frame and ends it: its status and what it logged."""
+    with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd=cwd) as game:
+        log = ""
+        while "the first frame is up" not in log and game.poll() is None:
+            log += game.stderr.readline()
+        time.sleep(seconds_after)
+        game.terminate()
+        log += game.communicate(timeout=120)[1]
+    return game.returncode, log
+
+
 def drive(lines, *options):
     done = subprocess.run(
         [BUILD / "pelmora-drive", *options], input="\n".join(lines), capture_output=True, text=True, check=True, cwd="/"
@@ -59,6 +71,18 @@ class CommandLine(unittest.TestCase):
                 done = subprocess.run([BUILD / "pelmora", *words], env=env, capture_output=True, text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
+
+    def test_progress_is_kept_in_the_home_folder_when_xdg_data_home_is_empty_or_relative(self):
+        for data_home in ("", "relative"):
+            with self.subTest(XDG_DATA_HOME=data_home), tempfile.TemporaryDirectory() as home:
+                start = Path(home, "started here")
+                start.mkdir()
+                env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+                env.update(HOME=home, XDG_DATA_HOME=data_home)
+                status, log = play_to_the_first_frame([BUILD / "pelmora", "--assets", ASSETS], env, start)
+                self.assertEqual(status, 0, log)
+                self.assertIn("Day_Count", Path(home, ".local/share/pelmora/settings.json").read_text())
+                self.assertEqual(list(start.iterdir()), [])
 
     def test_neither_program_stands_in_for_a_function_of_the_system(self):
         for program in ("pelmora", "pelmora-drive"):
@@ -132,14 +156,8 @@ class CleanExit(unittest.TestCase):
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             with self.subTest(display), tempfile.TemporaryDirectory() as folder:
                 command = [BUILD / "pelmora", "--data", folder, "--assets", ASSETS]
-                with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd="/") as game:
-                    log = ""
-                    while "the first frame is up" not in log and game.poll() is None:
-                        log += game.stderr.readline()
-                    time.sleep(1)
-                    game.terminate()
-                    log += game.communicate(timeout=120)[1]
-                self.assertEqual(game.returncode, 0, log)
+                status, log = play_to_the_first_frame(command, env, seconds_after=1)
+                self.assertEqual(status, 0, log)
 
 
 class RealWindow(unittest.TestCase):

@@ -226,6 +226,18 @@ TEST(Shell, AChildProcessGivesWhatItsPlayReturnsOrThatItHasNoAnswer) {
   EXPECT_EQ(inAChildProcess([] { return -1; }), kNoAnswer);
   EXPECT_EQ(inAChildProcess([]() -> int { throw std::runtime_error("no room"); }), kNoAnswer);
   EXPECT_EQ(inAChildProcess([] { return raise(SIGKILL); }), kNoAnswer);
+  // An ordinary user allowed no more processes, for whom a fork fails: that must fail the test, not pass it.
+  EXPECT_EQ(inAnOrdinaryProcess([] {
+              const rlimit none{0, 0};
+              if (setrlimit(RLIMIT_NPROC, &none) != 0) return kNoAnswer;
+              try {
+                inAChildProcess([] { return 0; });
+                return 1;
+              } catch (const std::system_error&) {
+                return 0;
+              }
+            }),
+            0);
 }
 
 // A kill in the midst of the camera's save leaves a draft, which the next launch removes; another copy's is kept.

@@ -4,11 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
 
 #include "engine/Assets.h"
+
+// A fork's child, or throws std::system_error to fail the test if there can be none: a test that went on without it
+// would wait for any child or none, and could pass having run nothing.
+inline pid_t aProcess() {
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot fork");
+  return child;
+}
 
 // What a child process gives when it has no answer: its play threw or gave a number out of range, or it was killed.
 constexpr int kNoAnswer = 128;
@@ -17,7 +27,7 @@ constexpr int kNoAnswer = 128;
 // Gives what `play` returns, which must be from 0 to 127 to come back through the 8 bits of an exit status beside
 // kNoAnswer. Whatever `play` throws ends the child there, and never unwinds into the test runner that it forked.
 inline int inAChildProcess(const std::function<int()>& play) {
-  const pid_t child = fork();
+  const pid_t child = aProcess();
   if (child == 0) {
     int answer = kNoAnswer;
     try {
@@ -30,9 +40,20 @@ inline int inAChildProcess(const std::function<int()>& play) {
   return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : kNoAnswer;
 }
 
+// Makes this process an ordinary user's where it is root's, so that permissions count; false if it cannot.
+inline bool becomeOrdinary() {
+  constexpr uid_t kNobody = 65534;
+  return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+}
+
+// As inAChildProcess, with the child an ordinary user's.
+inline int inAnOrdinaryProcess(const std::function<int()>& play) {
+  return inAChildProcess([&] { return becomeOrdinary() ? play() : kNoAnswer; });
+}
+
 // The number of a process that has ended, under which nothing runs for now.
 inline pid_t anEndedProcess() {
-  const pid_t ended = fork();
+  const pid_t ended = aProcess();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
   return ended;
