@@ -165,6 +165,31 @@ TEST(CandyArranging, NoCandyCoversASignsIconFromAnyPlaceWhereItCanLie) {
   }
 }
 
+// A picture's size is its touch area. A candy drawn much smaller than it looks like a pin on its plate, and a touch
+// beside it picks it. Each is drawn across most of its picture, one way or the other.
+TEST(CandyArranging, EveryCandyIsDrawnAcrossMostOfItsPicture) {
+  Game game(kArranging);
+  std::set<std::string> files;
+  for (const Node* candy : candies()) files.emplace(candy->file());
+  ASSERT_EQ(files.size(), 19);
+  for (const std::string& file : files) {
+    const Pixels picture = bakedPixels(file);
+    const desktop::Bitmap& bitmap = picture.bitmap;
+    std::set<int> columns, rows;  // those in which it is drawn
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.row(y)[x][3] == 0) continue;
+        columns.insert(x);
+        rows.insert(y);
+      }
+    }
+    const auto share = [](const std::set<int>& drawn, int all) {
+      return drawn.empty() ? 0.0 : static_cast<double>(*drawn.rbegin() - *drawn.begin() + 1) / all;
+    };
+    EXPECT_GE(std::max(share(columns, bitmap.width), share(rows, bitmap.height)), 0.7) << file;
+  }
+}
+
 // Below the ball, the rows that are only stick: a lollipop on a stub reads as a rattle.
 TEST(CandyArranging, ALollipopStandsOnALongStick) {
   for (const std::string_view file : {"candyview1_Lolipop_(16).png", "candyview1_Lolipop_(19).png"}) {
