@@ -1,6 +1,8 @@
 // Where a picture is drawn: the opaque pixels of its baked file, wherever the node stands.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -10,15 +12,22 @@ class Ink {
  public:
   explicit Ink(const engine::Node& picture) : picture(picture), pixels(bakedPixels(picture.file())) {}
 
-  // How opaque the picture is drawn at this point of the screen, from 0 to 255.
-  int opacityAt(engine::Point onScreen) const {
-    const engine::Point local = picture.toLocal(onScreen);
+  const desktop::Bitmap& bitmap() const { return pixels.bitmap; }
+
+  // The pixel of the file that is drawn at this point of the picture's own space, if any.
+  std::optional<SDL_Point> pixelAt(engine::Point local) const {
     const engine::Size size = picture.size();
     const desktop::Bitmap& bitmap = pixels.bitmap;
-    const int x = static_cast<int>(local.x / size.width * bitmap.width);
-    const int y = static_cast<int>((1 - local.y / size.height) * bitmap.height);
-    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return 0;
-    return bitmap.row(y)[x][3];
+    const int x = static_cast<int>(std::floor(local.x / size.width * bitmap.width));
+    const int y = static_cast<int>(std::floor((1 - local.y / size.height) * bitmap.height));
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return std::nullopt;
+    return SDL_Point{x, y};
+  }
+
+  // How opaque the picture is drawn at this point of the screen, from 0 to 255.
+  int opacityAt(engine::Point onScreen) const {
+    const auto pixel = pixelAt(picture.toLocal(onScreen));
+    return pixel ? pixels.bitmap.row(pixel->y)[pixel->x][3] : 0;
   }
   // Whether the picture is drawn at this point of the screen.
   bool at(engine::Point onScreen) const { return opacityAt(onScreen) > 0; }

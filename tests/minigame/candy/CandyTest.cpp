@@ -56,21 +56,95 @@ TEST(CandyArranging, WhenAllAreHomeNoCandyReachesOverASignBelowIt) {
   }
 }
 
+// The candies on the table, signs aside.
+Nodes candies() {
+  Nodes candies = allNodes("candyview1_");
+  std::erase_if(candies, [](const Node* node) { return node->file().starts_with("candyview1_plate"); });
+  return candies;
+}
+
+desktop::Bitmap::Pixel commonestColour(const desktop::Bitmap& bitmap) {
+  std::map<desktop::Bitmap::Pixel, int> counts;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (const auto& pixel : bitmap.row(y)) ++counts[pixel];
+  }
+  return std::ranges::max_element(counts, {}, &std::pair<const desktop::Bitmap::Pixel, int>::second)->first;
+}
+
+// What the face of a sign's card encloses. The face is the sign's commonest colour. From the picture's edge the frame
+// reaches through every other colour, and the face from the frame through its own; what neither reaches is the icon,
+// so an icon that touches the frame counts as frame.
+std::vector<bool> enclosedByTheFace(const desktop::Bitmap& bitmap) {
+  enum Region : char { kUnreached, kFrame, kFace };
+  const desktop::Bitmap::Pixel face = commonestColour(bitmap);
+  const int width = bitmap.width, height = bitmap.height;
+  std::vector<Region> region(static_cast<std::size_t>(width * height), kUnreached);
+  std::vector<int> reached;
+  const auto reach = [&](int x, int y, Region from) {
+    if (x < 0 || y < 0 || x >= width || y >= height || region[y * width + x] != kUnreached) return;
+    const bool isFace = bitmap.row(y)[x] == face;
+    if (!isFace && from == kFace) return;
+    region[y * width + x] = isFace ? kFace : kFrame;
+    reached.push_back(y * width + x);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) reach(x, y, kFrame);
+    }
+  }
+  while (!reached.empty()) {
+    const int x = reached.back() % width, y = reached.back() / width;
+    reached.pop_back();
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+      reach(x + dx, y + dy, region[y * width + x]);
+  }
+  std::vector<bool> enclosed;
+  for (const Region r : region) enclosed.push_back(r == kUnreached);
+  return enclosed;
+}
+
+// Where a sign shows its kind of candy, as the sign stands when this is made.
+class Icon {
+ public:
+  explicit Icon(const Node& sign)
+      : file(sign.file()), ink(sign), toScreen(sign.toScreen()), inIcon(enclosedByTheFace(ink.bitmap())) {}
+
+  bool at(Point onScreen) const {
+    const auto pixel = ink.pixelAt(toScreen.undo(onScreen));
+    return pixel && inIcon[pixel->y * ink.bitmap().width + pixel->x];
+  }
+  // Of all the picture's pixels.
+  double share() const { return static_cast<double>(std::ranges::count(inIcon, true)) / std::ssize(inIcon); }
+  float width() const { return toScreen.a; }
+
+  const std::string file;
+
+ private:
+  Ink ink;
+  Transform toScreen;
+  std::vector<bool> inIcon;
+};
+
 // A loose candy may be dealt to any spot on a plate not its own, and keeps its turn wherever it lies. From none of
-// those, nor from its own spot, and no fixed candy from its place, may it draw into a sign.
-TEST(CandyArranging, NoCandyDrawsIntoASignFromAnyPlaceWhereItCanLie) {
+// those, nor from its own spot, and no fixed candy from its place, may it cover a sign's icon, with the sign narrowed
+// as it starts or at the full width that a touch leaves it at. The frame around the icon may be touched.
+TEST(CandyArranging, NoCandyCoversASignsIconFromAnyPlaceWhereItCanLie) {
   using Spot = std::pair<float, float>;
   Game game(kArranging);
   game.wait(1.4);
   std::map<Spot, int> plateOf;  // a spot's group, which the candy dealt there carries as its tag
   for (const Node* candy : looseCandies()) plateOf[{candy->position().x, candy->position().y}] = candy->tag();
   ASSERT_EQ(plateOf.size(), 25);
+  std::deque<Icon> icons;  // each keeps its pixels where they are
+  for (const Node* sign : seenNodes("candyview1_plate_candy")) icons.emplace_back(*sign);
   ASSERT_TRUE(solve(game));
-  const Nodes signs = seenNodes("candyview1_plate_candy");
-  Nodes candies = seenNodes("candyview1_");
-  std::erase_if(candies, [](const Node* node) { return node->file().starts_with("candyview1_plate"); });
-  ASSERT_EQ(candies.size(), 49);
-  for (const Node* candy : candies) {
+  for (const Node* sign : seenNodes("candyview1_plate_candy")) icons.emplace_back(*sign);
+  ASSERT_EQ(icons.size(), 16);
+  ASSERT_NE(icons.front().width(), icons.back().width());
+  for (const Icon& icon : icons) EXPECT_GT(icon.share(), 0.05) << icon.file << " shows no icon inside its frame";
+  const Nodes onTable = candies();
+  ASSERT_EQ(onTable.size(), 49);
+  for (const Node* candy : onTable) {
     std::vector<Point> places{candy->position()};  // a fixed candy's place, or a placed one's own spot
     if (candy->tag() != Node::kNoTag) {
       const int own = plateOf.at({candy->position().x, candy->position().y});
@@ -82,13 +156,37 @@ TEST(CandyArranging, NoCandyDrawsIntoASignFromAnyPlaceWhereItCanLie) {
     const Transform layer = candy->parent()->toScreen();
     for (const Point place : places) {
       const Point shift = layer(place) - layer(candy->position());
-      for (const Node* sign : signs) {
-        const Rect box = sign->screenBox();
-        const auto inside = std::ranges::count_if(drawn, [&](Point p) { return box.contains(p + shift); });
-        EXPECT_EQ(inside, 0) << candy->file() << " turned " << candy->rotation() << " at " << place.x << ", " << place.y
-                             << " draws into " << sign->file();
+      for (const Icon& icon : icons) {
+        const auto covered = std::ranges::count_if(drawn, [&](Point p) { return icon.at(p + shift); });
+        EXPECT_EQ(covered, 0) << candy->file() << " turned " << candy->rotation() << " at " << place.x << ", "
+                              << place.y << " covers the icon of " << icon.file;
       }
     }
+  }
+}
+
+// A picture's size is its touch area. A candy drawn much smaller than it looks like a pin on its plate, and a touch
+// beside it picks it. Each is drawn across most of its picture, one way or the other.
+TEST(CandyArranging, EveryCandyIsDrawnAcrossMostOfItsPicture) {
+  Game game(kArranging);
+  std::set<std::string> files;
+  for (const Node* candy : candies()) files.emplace(candy->file());
+  ASSERT_EQ(files.size(), 19);
+  for (const std::string& file : files) {
+    const Pixels picture = bakedPixels(file);
+    const desktop::Bitmap& bitmap = picture.bitmap;
+    std::set<int> columns, rows;  // those in which it is drawn
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (bitmap.row(y)[x][3] == 0) continue;
+        columns.insert(x);
+        rows.insert(y);
+      }
+    }
+    const auto share = [](const std::set<int>& drawn, int all) {
+      return drawn.empty() ? 0.0 : static_cast<double>(*drawn.rbegin() - *drawn.begin() + 1) / all;
+    };
+    EXPECT_GE(std::max(share(columns, bitmap.width), share(rows, bitmap.height)), 0.7) << file;
   }
 }
 
