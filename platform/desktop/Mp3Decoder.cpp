@@ -10,8 +10,8 @@ namespace {
 // A sample of each channel, of as many as SDL may give a device.
 constexpr std::size_t kLargestSampleFrame = 8 * sizeof(std::int16_t);
 
-// What a frame of layer III holds, a channel's samples at most: the decoder is given room for one at a time.
-constexpr std::size_t kLargestFrame = 1152 * 2 * sizeof(std::int16_t);
+// The decoder's samples are taken a frame of layer III at a time: 1152 samples of each of two channels.
+constexpr std::size_t kFrameOfSamples = 1152 * 2 * sizeof(std::int16_t);
 
 // Tags are skipped by their stated size, unread; mono comes as stereo; and no frame may change the format that the
 // first one set, or go on past the length that an info frame states.
@@ -57,7 +57,7 @@ off_t Mp3Decoder::seek(void* decoder, off_t offset, int whence) {
 
 // One frame's samples into the converter. What comes with an error is kept, and the sound ends there.
 void Mp3Decoder::decodeMore() {
-  std::array<std::uint8_t, kLargestFrame> frame;
+  std::array<std::uint8_t, kFrameOfSamples> frame;
   std::size_t done = 0;
   const int result = mpg123_read(decoder_.get(), frame.data(), frame.size(), &done);
   ended_ = SDL_AudioStreamPut(converter_.get(), frame.data(), static_cast<int>(done)) != 0 || result != MPG123_OK;
@@ -69,9 +69,13 @@ std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
   std::size_t filled = 0;
   while (converter_ && filled < wanted) {
     const int got = SDL_AudioStreamGet(converter_.get(), samples.data() + filled, static_cast<int>(wanted - filled));
-    filled += static_cast<std::size_t>(std::max(got, 0));
-    if (got <= 0 && ended_) break;
-    if (got <= 0) decodeMore();
+    if (got > 0) {
+      filled += static_cast<std::size_t>(got);
+    } else if (ended_) {
+      break;
+    } else {
+      decodeMore();
+    }
   }
   return filled;
 }

@@ -17,7 +17,7 @@ namespace desktop {
 
 // Samples of 16 bits in the machine's byte order, of each channel in turn.
 struct SampleFormat {
-  int rate = 44100;  // a second
+  int rate = 44100;  // samples of each channel a second
   int channels = 2;
 };
 
