@@ -522,10 +522,10 @@ TEST(HostileAssets, ASoundIsPlayedJustIfItYieldsSoundWithOrWithoutASoundDevice) 
       {"an ending tag longer than the file.mp3", sound + apeFooter(0xffffff), true},
       {"lyrics begun twice.mp3", sound + "LYRICSBEGINla la" + "LYRICSBEGINla" + "LYRICSEND", true},
       {"lyrics that do not start where their length says.mp3", sound + "LYRICSBEGIN999999LYRICS200", true},
+      // The decoder finds its first frame past what is not one, and what it gives before an error or a cut is kept.
+      {"a byte before its first frame.mp3", '\0' + sound, true},
       {"an ending tag after a frame cut short.mp3",
        sound.substr(0, 2 * kInfoFrame + 100) + "TAG" + std::string(125, '\0'), true},
-      // The decoder finds its first frame past what is not one, and what it gives before an error is kept.
-      {"a byte before its first frame.mp3", '\0' + sound, true},
       {"lost after two frames.mp3",
        sound.substr(0, 3 * kInfoFrame) + randomBytes(1500, 9) + sound.substr(3 * kInfoFrame), true},
   };
