@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "platform/desktop/Options.h"
+#include "platform/desktop/SdlSound.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Scenes.h"
 
@@ -112,6 +113,34 @@ void startToFirstFrame(benchmark::State& state) {
   }
 }
 
+// From asking for a sound to its samples being in the mixer, each file heard for the first time: the effects, and the
+// music that the home screen and the floor play.
+void firstSound(benchmark::State& state) {
+  for (auto _ : state) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const auto sound = desktop::openSoundDevice();
+    const auto timed = [](auto play) {
+      const auto start = Clock::now();
+      play();
+      return millisecondsSince(start);
+    };
+    constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
+    std::vector<double> effects, music;
+    for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
+      const std::filesystem::path& path = file.path();
+      if (std::ranges::find(kMusic, path.filename()) != kMusic.end()) {
+        music.push_back(timed([&] { sound->playMusic(path); }));
+      } else if (path.extension() == ".mp3") {
+        effects.push_back(timed([&] { sound->playEffect(1, path, false); }));
+      }
+    }
+    std::ranges::sort(effects);
+    state.counters["effect_median_ms"] = effects[effects.size() / 2];
+    state.counters["effect_worst_ms"] = effects.back();
+    state.counters["music_worst_ms"] = std::ranges::max(music);
+  }
+}
+
 struct FrameTimes {
   std::vector<double> game, bare;
 };
@@ -167,6 +196,7 @@ int main(int count, char** words) {
       ->Iterations(5)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
+  add("first_sound", firstSound);
   for (const SceneClass& scene : sceneClasses()) add(std::string(scene.name), sceneSpeed, scene.name);
   benchmark::Initialize(&count, words);
   benchmark::RunSpecifiedBenchmarks();

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
+#include "platform/desktop/Mp3Decoder.h"
 
 namespace desktop {
 namespace {
@@ -20,14 +23,24 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 // Decoded effects are kept for their next use until they add up to this.
 constexpr std::size_t kEffectBudget = 8 << 20;
+// An effect is decoded whole, and a damaged file of low bit rate could decode to far more than memory holds: so one is
+// cut to this. The longest sound of the game, music included, is 77 s. Music is decoded as it plays, and is not cut.
+constexpr int kLongestEffect = 180;  // seconds
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+SampleFormat mixerFormat() {
+  SampleFormat format;
+  Uint16 encoding = 0;
+  Mix_QuerySpec(&format.rate, &encoding, &format.channels);
+  return format;
+}
 
 class SdlSound : public Silence {
  public:
   SdlSound() { Mix_AllocateChannels(kChannels); }
   ~SdlSound() override {
-    music_.reset();
+    stopMusic();
     playing_ = {};
     decoded_.clear();
     Mix_CloseAudio();
@@ -41,20 +54,35 @@ class SdlSound : public Silence {
     if (channel >= 0) playing_.at(channel) = {id, chunk};
     return true;
   }
+  // As the mixer's own music did, new music is not paused.
   bool playMusic(const path& file) override {
-    music_.reset(Mix_LoadMUS(file.c_str()));
-    return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+    stopMusic();
+    auto bytes = engine::readFile(file);
+    if (!bytes || !yieldsSound(*bytes)) return false;
+    music_ = std::make_unique<Mp3Loop>(std::move(*bytes), format_);
+    music_->volume = musicVolume_;
+    Mix_HookMusic(mixMusic, music_.get());
+    return true;
   }
   void stopEffect(SoundId id) override {
     const auto effect = std::ranges::find(playing_, id, &Effect::id);
     if (id != 0 && effect != playing_.end()) Mix_HaltChannel(static_cast<int>(effect - playing_.begin()));
   }
   void stopAllEffects() override { Mix_HaltChannel(-1); }
-  void stopMusic() override { music_.reset(); }
+  // Once the hook is taken away the mixer no longer reads the music, so it can go.
+  void stopMusic() override {
+    Mix_HookMusic(nullptr, nullptr);
+    music_.reset();
+  }
   void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
-  void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+  void setMusicPaused(bool paused) override {
+    if (music_) music_->paused = paused;
+  }
   void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
-  void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+  void setMusicVolume(float volume) override {
+    musicVolume_ = mixerVolume(volume);
+    if (music_) music_->volume = musicVolume_;
+  }
 
  private:
   using Chunk = std::shared_ptr<Mix_Chunk>;
@@ -63,25 +91,45 @@ class SdlSound : public Silence {
     Chunk chunk;
   };
 
+  static void mixMusic(void* music, Uint8* samples, int bytes) {
+    static_cast<Mp3Loop*>(music)->mixInto({samples, static_cast<std::size_t>(bytes)});
+  }
+
+  // Null for an effect of no sound, which no channel takes.
   Chunk decode(const path& file) {
     if (decoded_.contains(file)) return decoded_[file];
-    const Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-    if (!chunk || chunk->alen == 0) return nullptr;  // an effect of no sound, which no channel takes
+    const auto bytes = engine::readFile(file);
+    if (!bytes) return nullptr;
+    const std::size_t longest = std::size_t{kLongestEffect} * format_.rate * format_.channels * sizeof(std::int16_t);
+    auto sound = std::make_shared<DecodedSound>(decodeWhole(*bytes, format_, longest));
+    if (sound->samples.empty()) return nullptr;
+    if (sound->cut && logged_.insert(file).second) {
+      engine::log("sound", file.filename().string() + ": longer than an effect can be, so only its first " +
+                               std::to_string(kLongestEffect) + " s are played");
+    }
     if (decodedBytes_ > kEffectBudget) {
       decoded_.clear();
       decodedBytes_ = 0;
     }
-    decodedBytes_ += chunk->alen;
+    decodedBytes_ += sound->samples.size();
+    // The chunk only points at the samples, which live as long as it.
+    const Chunk chunk(Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size())),
+                      [sound](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); });
     return decoded_[file] = chunk;
   }
 
+  const SampleFormat format_ = mixerFormat();
   std::array<Effect, kChannels> playing_;  // by channel: what it played last
   std::map<path, Chunk> decoded_;
   std::size_t decodedBytes_ = 0;
-  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+  std::set<path> logged_;  // effects said to be cut
+  std::unique_ptr<Mp3Loop> music_;
+  int musicVolume_ = MIX_MAX_VOLUME;
 };
 
 }  // namespace
+
+bool Silence::decodes(std::string_view bytes) { return yieldsSound(bytes); }
 
 std::unique_ptr<engine::SoundDevice> openSoundDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {

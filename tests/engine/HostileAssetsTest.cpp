@@ -471,16 +471,27 @@ std::string withLongestGaps(std::string sound) {
   return sound;
 }
 
-// The game must find the same sounds missing without a sound device as with SDL's mixer, here on its dummy driver, and
-// those just the ones that the mixer cannot play.
-TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
+std::string littleEndian(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(value >> 8 * i);
+  return bytes;
+}
+
+// The footer of an APE tag of version 2, which states how long the tag is.
+std::string apeFooter(std::uint32_t stated) {
+  return "APETAGEX" + littleEndian(2000) + littleEndian(stated) + std::string(16, '\0');
+}
+
+// The game must find the same sounds missing without a sound device as with one, here on SDL's dummy driver, and those
+// just the ones whose decoding yields no sound, whether played as an effect or as music.
+TEST(HostileAssets, ASoundIsPlayedJustIfItYieldsSoundWithOrWithoutASoundDevice) {
   using namespace std::literals;
   const std::string sound = readFile(fs::path(PELMORA_ASSETS) / "Mop sweep.mp3").value();
   constexpr std::size_t kInfoFrame = 417;  // which says how long the sound is, and holds none of it
   const std::string info = sound.substr(0, kInfoFrame), tag = id3Tag("\0\0\0\0\x14"sv, 20);
-  // The mixer reads a title by the size its frame states, so here it reads far past what it holds the title in.
-  const std::string overlongTitle = "a title that says it is longer than its tag.mp3";
-  const std::string longTitle(1439, 'a');
+  const auto titled = [&](char version, std::size_t length) {
+    return titleTag(version, 1 + length, std::string(length, 'a')) + sound;
+  };
   const std::vector<std::tuple<std::string, std::string, bool>> sounds{
       {"empty.mp3", "", false},
       {"header only.mp3", "ID3\x04", false},
@@ -496,50 +507,53 @@ TEST(HostileAssets, ASoundIsPlayedJustIfTheMixerCanPlayIt) {
       {"a footer flag without a footer.mp3", id3Tag("\x10\0\0\0\x14"sv, 20) + sound, true},
       {"a tag size that is not synchsafe.mp3", id3Tag("\0\0\0\0\x90"sv, 0x90) + sound, true},
       {"a tag after its info frame.mp3", info + tag + sound.substr(kInfoFrame), true},
-      {"a long title.mp3", titleTag(4, 1 + longTitle.size(), longTitle) + sound, true},
-      {overlongTitle, titleTag(3, 1 << 20, "a title") + sound, false},
       {"gaps longer than its four frames of sound.mp3", withLongestGaps(sound.substr(0, 5 * kInfoFrame)), false},
       {"gaps longer than all its sound.mp3",
        withLongestGaps(readFile(fs::path(PELMORA_ASSETS) / "Tap Button.mp3").value()), false},
-      // The mixer takes a file for an effect only by its first bytes, and cuts the tags at its end before decoding it.
-      {"a byte before its first frame.mp3", '\0' + sound, false},
-      {"an ending tag longer than the file.mp3", sound + "APETAGEX\xd0\x07\0\0\xff\xff\xff\0"s + std::string(16, '\0'),
-       false},
-      {"lyrics that do not start where their length says.mp3", sound + "LYRICSBEGIN999999LYRICS200", false},
+      // Tags are skipped unread, whatever their frames say.
+      {"a long title.mp3", titled(4, 1439), true},
+      {"a title of 8 KB in version 3.mp3", titled(3, 8 << 10), true},
+      {"a title of 70 KB in version 3.mp3", titled(3, 70000), true},
+      {"a title of 8 KB in version 4.mp3", titled(4, 8 << 10), true},
+      {"a title of 70 KB in version 4.mp3", titled(4, 70000), true},
+      {"a title that says it is longer than its tag.mp3", titleTag(3, 1 << 20, "a title") + sound, true},
+      // The decoder stops where the info frame says that the sound ends, so what follows it is never sound.
+      {"an ending tag of no length.mp3", sound + apeFooter(0), true},
+      {"an ending tag longer than the file.mp3", sound + apeFooter(0xffffff), true},
+      {"lyrics begun twice.mp3", sound + "LYRICSBEGINla la" + "LYRICSBEGINla" + "LYRICSEND", true},
+      {"lyrics that do not start where their length says.mp3", sound + "LYRICSBEGIN999999LYRICS200", true},
+      // The decoder finds its first frame past what is not one, and what it gives before an error or a cut is kept.
+      {"a byte before its first frame.mp3", '\0' + sound, true},
       {"an ending tag after a frame cut short.mp3",
-       sound.substr(0, 2 * kInfoFrame + 100) + "TAG" + std::string(125, '\0'), false},
-      // What the decoder gives with an error is dropped: here it finds no frame in what follows its first two.
+       sound.substr(0, 2 * kInfoFrame + 100) + "TAG" + std::string(125, '\0'), true},
       {"lost after two frames.mp3",
-       sound.substr(0, 3 * kInfoFrame) + randomBytes(1500, 9) + sound.substr(3 * kInfoFrame), false},
+       sound.substr(0, 3 * kInfoFrame) + randomBytes(1500, 9) + sound.substr(3 * kInfoFrame), true},
   };
   const TemporaryFolder pack;
   for (const auto& [name, bytes, playable] : sounds) writeFile(pack.path / name, bytes);
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto mixer = desktop::openSoundDevice();
   for (engine::SoundDevice* device : {static_cast<engine::SoundDevice*>(nullptr), mixer.get()}) {
-    // What the judge lets through goes to the mixer next, which some files crash: so not once the judge has erred.
-    if (HasFailure()) return;
     SCOPED_TRACE(device ? "through the mixer" : "in silence");
-    Game game({.assets = pack.path, .sound = device});
-    game.mayMissFiles = true;
-    std::vector<std::string> played;
-    for (const auto& [name, bytes, playable] : sounds) {
-      SCOPED_TRACE(name);
-      audio().play(name, true);
-      EXPECT_EQ(assets().missing().contains(name), !playable);
-      if (playable) played.push_back(name);
+    for (const bool music : {false, true}) {
+      SCOPED_TRACE(music ? "as music" : "as an effect");
+      Game game({.assets = pack.path, .sound = device});
+      game.mayMissFiles = true;
+      std::vector<std::string> played;
+      for (const auto& [name, bytes, playable] : sounds) {
+        SCOPED_TRACE(name);
+        music ? audio().playMusic(name) : static_cast<void>(audio().play(name, true));
+        EXPECT_EQ(assets().missing().contains(name), !playable);
+        if (playable && !music) played.push_back(name);
+      }
+      EXPECT_THAT(game.looping(), testing::UnorderedElementsAreArray(played));
+      audio().stopMusic();
     }
-    audio().playMusic("empty.mp3");
-    EXPECT_THAT(game.looping(), testing::UnorderedElementsAreArray(played));
   }
   for (const auto& [name, bytes, playable] : sounds) {
     SCOPED_TRACE(name);
-    // The mixer loses a little memory over a file of fewer bytes than this, which the game never hands it.
-    constexpr std::size_t kFewestForTheMixer = 12;
-    // Given that title, the mixer itself may crash: the game must never hand it such a file.
-    if (bytes.size() >= kFewestForTheMixer && name != overlongTitle) {
-      EXPECT_EQ(mixer->playEffect(1, pack.path / name, false), playable);
-    }
+    EXPECT_EQ(mixer->playEffect(1, pack.path / name, false), playable);
+    EXPECT_EQ(mixer->playMusic(pack.path / name), playable);
   }
 }
 

@@ -31,6 +31,20 @@ def start_xvfb(test, *options):
     return f":{int(server.stdout.readline())}"
 
 
+def until(condition, attempt=lambda: None, said=lambda: "waited two minutes"):
+    deadline = time.monotonic() + 120
+    while not condition():
+        assert time.monotonic() < deadline, said()
+        attempt()
+        time.sleep(0.2)
+
+
+def peak(sound):
+    """The peak of the last second of sound that SDL's disk driver wrote."""
+    samples = array.array("h", sound.read_bytes()[-44100 * 4 :] if sound.exists() else b"")
+    return max(map(abs, samples), default=0)
+
+
 def contents(folder):
     return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
 
@@ -122,6 +136,67 @@ class CommandLine(unittest.TestCase):
             self.assertEqual(after, day + 1, "a killed copy leaves the folder free, its day kept")
 
 
+def synchsafe(number):
+    return bytes((number >> shift) & 0x7F for shift in (21, 14, 7, 0))
+
+
+def title_tag(version, length):
+    """An ID3 tag whose one frame, a title of `length` letters, lies inside it."""
+    size = (1 + length).to_bytes(4, "big") if version == 3 else synchsafe(1 + length)
+    frame = b"TIT2" + size + b"\0\0\0" + b"a" * length
+    return b"ID3" + bytes([version, 0, 0]) + synchsafe(len(frame)) + frame
+
+
+CRAFTED_SOUNDS = {
+    "a title of 8 KB in version 3": lambda sound: title_tag(3, 8 << 10) + sound,
+    "a title of 70 KB in version 3": lambda sound: title_tag(3, 70000) + sound,
+    "a title of 8 KB in version 4": lambda sound: title_tag(4, 8 << 10) + sound,
+    "a title of 70 KB in version 4": lambda sound: title_tag(4, 70000) + sound,
+    "an ending tag of no length": lambda sound: sound + b"APETAGEX" + (2000).to_bytes(4, "little") + bytes(20),
+    "lyrics begun twice": lambda sound: sound + b"LYRICSBEGINla la" + b"LYRICSBEGINla" + b"LYRICSEND",
+    "no sound": lambda sound: b"ID3" + bytes(range(256)) * 20,
+}
+# The music of the home screen and the effects that it plays as it opens.
+OPENING_SOUNDS = ("main screen.mp3", "pelmora.mp3", "girl_tap.mp3", "boy_tap.mp3")
+
+
+class DamagedSounds(unittest.TestCase):
+    def pack_with(self, craft):
+        pack = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for file in Path(ASSETS).iterdir():
+            if file.name in OPENING_SOUNDS:
+                (pack / file.name).write_bytes(craft(file.read_bytes()))
+            else:
+                (pack / file.name).symlink_to(file)
+        return pack
+
+    def test_a_crafted_sound_leaves_the_game_running_and_both_programs_miss_the_same_files(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        games = {}
+        for what, craft in CRAFTED_SOUNDS.items():
+            pack, run = self.pack_with(craft), folder / what
+            run.mkdir()
+            env = {**NO_DISPLAY, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": run / "sound"}
+            log = self.enterContext(open(run / "log", "w"))
+            command = [BUILD / "pelmora", "--assets", pack, "--data", run / "data"]
+            games[what] = pack, run, start(self, command, env=env, stderr=log, cwd="/")
+        for what, (pack, run, game) in games.items():
+            with self.subTest(what):
+                missing = drive(["wait 3", "state"], "--assets", pack)[-1]["missing"]
+                lines = [f"assets: {name}: not a playable MP3 file" for name in missing]
+                # Each is played as the home screen opens, the music first.
+                if missing:
+                    until(lambda: all(line in (run / "log").read_text() for line in lines))
+                else:
+                    until(lambda: peak(run / "sound") > 0)
+                time.sleep(3)
+                game.terminate()
+                self.assertEqual(game.wait(timeout=120), 0, (run / "log").read_text())
+                logged = re.findall(r"^assets: .*: not a playable MP3 file$", (run / "log").read_text(), re.MULTILINE)
+                self.assertEqual(sorted(logged), sorted(lines))
+                self.assertEqual(bool(missing), what == "no sound")
+
+
 class Driver(unittest.TestCase):
     def test_a_bad_command_is_answered_and_changes_nothing(self):
         bad = ["jump", "", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "down a b", "open Nowhere", "shot /no/x"]
@@ -186,11 +261,7 @@ class RealWindow(unittest.TestCase):
         self.xdotool("click", 1)
 
     def until(self, condition, attempt=lambda: None):
-        deadline = time.monotonic() + 120
-        while not condition():
-            self.assertLess(time.monotonic(), deadline, self.log())
-            attempt()
-            time.sleep(0.2)
+        until(condition, attempt, self.log)
 
     def log(self):
         return (self.folder / "log").read_text()
@@ -218,9 +289,7 @@ class RealWindow(unittest.TestCase):
         self.xdotool("sleep", 0.1, "mouseup", 1)
 
     def loudness(self):
-        """The peak of the last second of sound."""
-        samples = array.array("h", self.sound.read_bytes()[-44100 * 4 :] if self.sound.exists() else b"")
-        return max(map(abs, samples), default=0)
+        return peak(self.sound)
 
     def test_the_music_plays_and_the_switches_silence_the_game(self):
         self.launch("disk")

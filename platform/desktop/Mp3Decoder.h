@@ -1,0 +1,79 @@
+// The one reader of sound files: an MP3 file's bytes in memory become samples in the mixer's format, so that no byte of
+// a file reaches any other reader of tags or frames.
+#pragma once
+
+#include <SDL.h>
+#include <mpg123.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+// Samples of 16 bits in the machine's byte order, of each channel in turn.
+struct SampleFormat {
+  int rate = 44100;  // samples of each channel a second
+  int channels = 2;
+};
+
+// A sound decoded a piece at a time. It ends at the end of its file, at the decoder's first error, or where a frame
+// would change its format. Tags are skipped unread. The bytes must outlive it.
+class Mp3Decoder {
+ public:
+  Mp3Decoder(std::string_view bytes, SampleFormat format);
+  Mp3Decoder(Mp3Decoder&&) = delete;  // the decoder reads through its address
+
+  // Fills `samples` from the start, wholly unless the sound ends first, and says how many bytes it filled.
+  std::size_t read(std::span<std::uint8_t> samples);
+
+ private:
+  static mpg123_ssize_t readBytes(void* decoder, void* buffer, std::size_t count);
+  static off_t seek(void* decoder, off_t offset, int whence);
+  void decodeMore();
+
+  std::string_view bytes_;
+  off_t at_ = 0;            // the decoder's place in `bytes_`
+  std::size_t frameBytes_;  // a sample of each channel
+  std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder_;
+  std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter_;
+  bool ended_ = false;
+};
+
+// The one judge of a sound file, for every program: it is a sound if some samples decode before any error.
+bool yieldsSound(std::string_view bytes);
+
+// All of a sound's samples, up to `longest` bytes of them; `cut` says whether more followed.
+struct DecodedSound {
+  std::vector<std::uint8_t> samples;
+  bool cut = false;
+};
+DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_t longest);
+
+// Music: a sound that starts again at its end, with no gap between, for as long as it is read. It can be read on the
+// mixer's thread while its volume and pause are set on another.
+class Mp3Loop {
+ public:
+  Mp3Loop(std::string bytes, SampleFormat format)
+      : bytes_(std::move(bytes)), format_(format), decoder_(std::in_place, bytes_, format_) {}
+  Mp3Loop(Mp3Loop&&) = delete;  // its decoder reads its bytes where they are
+
+  // Mixes the next samples into `samples` at the volume, from 0 to SDL_MIX_MAXVOLUME, unless paused; a sound that
+  // yields none stays silent.
+  void mixInto(std::span<std::uint8_t> samples);
+
+  std::atomic<int> volume = SDL_MIX_MAXVOLUME;
+  std::atomic<bool> paused = false;
+
+ private:
+  std::string bytes_;
+  SampleFormat format_;
+  std::optional<Mp3Decoder> decoder_;
+  std::vector<std::uint8_t> piece_;
+};
+
+}  // namespace desktop
