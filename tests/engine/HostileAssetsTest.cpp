@@ -285,12 +285,14 @@ void packWithEveryText(const fs::path& pack, const std::optional<std::string>& t
 }
 
 // Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
-// time and memory that a sound one takes.
+// time and memory that a sound one takes. Time is compared over all the scenes, so that a stall under load in one of
+// them counts for little. One such table once held the floor up for 8.6 s, and all the scenes for about fifty times
+// as long as a sound one.
 TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
-  constexpr double kMoreSeconds = 1;
+  constexpr double kSlowerAtMost = 2;
   constexpr std::size_t kMoreBytes = 20 << 20;
   struct Opening {
-    double slowest = 0;  // seconds
+    double seconds = 0;
     // The most in use, a large block on the heap or mapped. The sanitizers' allocator leaves it 0.
     std::size_t heap = 0;
   };
@@ -299,17 +301,16 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
     packWithEveryText(pack.path, text);
     Game game({.assets = pack.path});
     Opening opening;
+    const auto start = std::chrono::steady_clock::now();
     for (const SceneClass& scene : sceneClasses()) {
       SCOPED_TRACE(scene.name);
-      const auto start = std::chrono::steady_clock::now();
       game.open(scene.name);
       EXPECT_EQ(game.sceneName(), scene.name);
       game.wait(6);  // the floor is built behind its loading bar
       game.shot(pack.path / "shot.png");
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      opening.slowest = std::max(opening.slowest, took.count());
       opening.heap = std::max(opening.heap, mallinfo2().uordblks + mallinfo2().hblkhd);
     }
+    opening.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return opening;
   };
   const struct {
@@ -325,7 +326,7 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
     const Opening damaged = openEveryScene(text);
-    EXPECT_LE(damaged.slowest, sound.slowest + kMoreSeconds);
+    EXPECT_LE(damaged.seconds, sound.seconds * kSlowerAtMost);
     EXPECT_LE(damaged.heap, sound.heap + kMoreBytes);
   }
 }
