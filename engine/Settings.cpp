@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,22 @@ std::optional<Settings::Held> valueOf(const json& entry) {
   if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return number;
   if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
   return std::nullopt;
+}
+
+constexpr int kOneKeyALine = 0;
+constexpr int kOneLine = -1;
+
+std::string dumped(const json& value, int indent) {
+  return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+json jsonOf(const Settings::Held& value) {
+  return std::visit([](const auto& held) { return json(held); }, value);
+}
+
+// What an entry adds to the file on one line: the key, a colon, the value and a comma.
+std::size_t bytesOnOneLine(const std::string& key, const Settings::Held& value) {
+  return dumped(key, kOneLine).size() + dumped(jsonOf(value), kOneLine).size() + 2;
 }
 
 }  // namespace
@@ -71,11 +88,41 @@ void Settings::setAside() {
 
 std::string Settings::toJson() const {
   json object = json::object();
-  for (const auto& [key, value] : values_) object[key] = std::visit([](const auto& held) { return json(held); }, value);
-  return object.dump(1, ' ', false, json::error_handler_t::replace);
+  for (const auto& [key, value] : values_) object[key] = jsonOf(value);
+  const std::string text = dumped(object, kOneKeyALine);
+  return text.size() <= kLargestFile ? text : dumped(object, kOneLine);
 }
 
-bool Settings::flush() const { return writeWhole(file_, toJson()); }
+void Settings::keepWithinLargestFile() {
+  const std::string over = file_.string() + " would be larger than " + std::to_string(kLargestFile) + " bytes";
+  if (const auto unused =
+          std::erase_if(values_, [this](const auto& entry) { return isUsed && !isUsed(entry.first); })) {
+    log("settings", over + ", so the " + std::to_string(unused) + " keys that the game does not use are dropped");
+    if (toJson().size() <= kLargestFile) return;
+  }
+  std::vector<std::pair<std::size_t, std::string>> largest;
+  std::size_t total = 1;  // the braces, less the last comma
+  for (const auto& [key, value] : values_) {
+    largest.emplace_back(bytesOnOneLine(key, value), key);
+    total += largest.back().first;
+  }
+  std::ranges::sort(largest, std::greater{});
+  int dropped = 0;
+  for (; total > kLargestFile; ++dropped) {
+    total -= largest[dropped].first;
+    values_.erase(largest[dropped].second);
+  }
+  log("settings", over + " with the game's own keys alone, so its " + std::to_string(dropped) + " largest are dropped");
+}
+
+bool Settings::flush() {
+  std::string text = toJson();
+  if (text.size() > kLargestFile) {
+    keepWithinLargestFile();
+    text = toJson();
+  }
+  return writeWhole(file_, text);
+}
 
 void Settings::store(const std::string& key, Value value) {
   Held kept = held(std::move(value));

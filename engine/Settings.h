@@ -18,7 +18,8 @@ class Settings {
   // How a value is kept: a float as the double that the file holds, or as the float widened.
   using Held = std::variant<bool, int, double, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
-  // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read.
+  // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read, so none
+  // is ever written: see `isUsed`.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   // A damaged file is set aside under another name, and the store starts empty. A file that cannot be read is left as
@@ -51,8 +52,13 @@ class Settings {
   }
   // Writes and flushes. Killed at any moment, the file holds the old settings or the new.
   void store(const std::string& key, Value value);
+  // The file as it is written: one key a line, or all on one line if only that keeps within kLargestFile.
   std::string toJson() const;
 
+  // Whether the game reads or writes a key; unset, it does every one. Where even one line would be larger than
+  // kLargestFile, a write first drops the keys that the game does not use, and then the largest of its own, which
+  // only a file made by hand can hold.
+  std::function<bool(std::string_view key)> isUsed;
   // Hears of each write once it is on disk.
   std::function<void(const std::string& key)> onStored;
 
@@ -61,7 +67,8 @@ class Settings {
   static std::optional<int> wholeNumberIn(double real);
   bool load(const std::string& text);
   void setAside();
-  bool flush() const;
+  void keepWithinLargestFile();
+  bool flush();
 
   std::filesystem::path file_;
   std::map<std::string, Held> values_;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::array kPlaceNumbers{0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr std::array kWishes{1, 2, 3, 4, 5, 6, 7, 8};
-
 template <class Value>
 using Stored = std::vector<std::optional<Value>>;
 

@@ -4,6 +4,7 @@
 #include "Classes/shell/HostBridge.h"
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/SplashActivity.h"
+#include "Classes/shell/StoredKeys.h"
 #include "Classes/shell/TextTable.h"
 #include "Classes/toolkit/SkeletonCache.h"
 #include "engine/Log.h"
@@ -46,6 +47,7 @@ std::unique_ptr<GameApp> startGame() {
 }
 
 void GameApp::applicationDidFinishLaunching() {
+  settings().isUsed = isStoredKey;
   settleLanguage();
   demoClass::My_LanguageCodeIs(kEnglish);
   resetSkeletonCache();

@@ -8,17 +8,14 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstSlot = 1;
-constexpr int kSlots = 200;
-constexpr int kFirstRecord = 1000;
-constexpr int kLastRecord = kFirstRecord + kSlots;
 
 struct Slot {
   std::string atlas;
   std::shared_ptr<const SkeletonData> data;
 };
-std::array<Slot, kSlots> slots;
+std::array<Slot, kSkeletonSlots> slots;
 
-bool isSlot(int index) { return index >= kFirstSlot && index < kSlots; }
+bool isSlot(int index) { return index >= kFirstSlot && index < kSkeletonSlots; }
 
 // The index may be left over from an interrupted run, so only the slot itself says what it holds.
 const Slot* slotOf(const std::string& atlas) {
@@ -54,10 +51,10 @@ std::shared_ptr<const SkeletonData> cachedSkeleton(std::string_view name) {
 
 void resetSkeletonCache() {
   slots = {};
-  const int end = std::min(settings().getInt("SpineResetData"), kLastRecord);
-  for (int number = kFirstRecord; number < end; ++number) {
+  const int end = std::min(settings().getInt("SpineResetData"), kSkeletonRecordsEnd);
+  for (int number = kFirstSkeletonRecord; number < end; ++number) {
     settings().store("SpineDataFlag_" + settings().getString(std::to_string(number)), false);
   }
   settings().store("SpineIndex", kFirstSlot);
-  settings().store("SpineResetData", kFirstRecord);
+  settings().store("SpineResetData", kFirstSkeletonRecord);
 }

@@ -6,6 +6,13 @@
 #include "engine/Log.h"
 
 namespace desktop {
+namespace {
+
+// The call that the home screen's back key makes.
+constexpr std::string_view kAppActivity = "org/gamehost/cpp/AppActivity";
+constexpr std::string_view kBack = "getInstance";
+
+}  // namespace
 
 bool DesktopHost::callStatic(const engine::HostMethod& method, const std::optional<std::string>& argument) {
   if (method.name == "multitouchon" || method.name == "multitouchoff") {
@@ -13,8 +20,15 @@ bool DesktopHost::callStatic(const engine::HostMethod& method, const std::option
   } else if (method.name == "SaveImageAndroidJNI") {
     engine::log("host", "the picture is at " +
                             (engine::director().platform.dataFolder.path() / argument.value_or("")).string());
+  } else if (method.classPath == kAppActivity && method.name == kBack) {
+    close();
   }
   return true;
+}
+
+void DesktopHost::close() {
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
 }
 
 bool DesktopHost::callInstance(const engine::HostMethod&, const engine::HostMethod&) { return true; }

@@ -149,29 +149,36 @@ TEST(HostileAssets, AFileLargerThanAnyAssetIsRefusedUnread) {
   for (const std::string& name : giants) EXPECT_THAT(log.lines, Contains(name + ": larger than an asset can be"));
 }
 
+// The newest is kept however it is drawn: on the screen, or into a surface such as a canvas, with a frame between.
 TEST(HostileAssets, PicturesDrawnInTurnLeaveTheGraphicsCardOldestFirstBeyondTheBudget) {
   constexpr int kPictures = 12;
-  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine.
-  constexpr int kKept = 9;
   const TemporaryFolder pack;
   const std::string white = opaquePng(1024, 1024);
-  Game game({.assets = pack.path});
-  game.mayMissFiles = true;
-  Layer& layer = game.emptyScene();
-  std::vector<std::string> names;
-  for (int i = 0; i < kPictures; ++i) {
-    names.push_back(numbered("white", i, ".png"));
-    writeFile(pack.path / names.back(), white);
-    layer.add<Picture>(names.back())->setVisible(false);
-  }
-  for (const auto& picture : layer.children()) {
-    picture->setVisible(true);
-    game.graphics().drawScreen(director().drawList());
-    picture->setVisible(false);
-  }
-  for (int i = 0; i < kPictures; ++i) {
-    const auto& texture = static_cast<const desktop::SdlTexture&>(*assets().picture(names[i]));
-    EXPECT_EQ(texture.isLoaded(), i >= kPictures - kKept) << names[i];
+  // Each is opaque, so it has no smaller copies: 4 MiB, of which the 36 MiB budget holds nine, or eight beside the
+  // surface.
+  for (const auto& [intoASurface, kept] : {std::pair{false, 9}, {true, 8}}) {
+    SCOPED_TRACE(intoASurface ? "into a surface" : "on the screen");
+    Game game({.assets = pack.path});
+    game.mayMissFiles = true;
+    Layer& layer = game.emptyScene();
+    std::vector<std::string> names;
+    for (int i = 0; i < kPictures; ++i) {
+      names.push_back(numbered("white", i, ".png"));
+      writeFile(pack.path / names.back(), white);
+      layer.add<Picture>(names.back())->setVisible(false);
+    }
+    desktop::SdlGraphics& graphics = game.graphics();
+    const auto surface = intoASurface ? graphics.surface({64, 64}) : nullptr;
+    for (const auto& picture : layer.children()) {
+      picture->setVisible(true);
+      if (intoASurface) graphics.drawInto(*surface, director().drawList());
+      graphics.drawScreen(intoASurface ? DrawList() : director().drawList());
+      picture->setVisible(false);
+    }
+    for (int i = 0; i < kPictures; ++i) {
+      const auto& texture = static_cast<const desktop::SdlTexture&>(*assets().picture(names[i]));
+      EXPECT_EQ(texture.isLoaded(), i >= kPictures - kept) << names[i];
+    }
   }
 }
 
@@ -233,21 +240,28 @@ TEST(HostileAssets, ALabelShowsATextThatIsNoUtf8WithEachBadSequenceReplacedOnce)
       {"a lead at the end", "ab\xc3", "ab?"},
       {"bytes that never begin a letter", "\xff\xfe\xc0\xc1", "????"},
       {"overlong forms", "\xc0\xaf\xe0\x80\xaf", "?????"},
+      {"overlong forms of four bytes", "\xf0\x80\x80\x80\xf0\x8f\xbf\xbf", "????????"},
       {"a surrogate", "\xed\xa0\x80", "???"},
       {"beyond the last letter", "\xf4\x90\x80\x80", "????"},
+      {"leads of letters beyond the last", "\xf5\x80\xf6\xf7", "????"},
   };
   Game game;
   for (const auto& [what, bytes, shown] : cases) {
     SCOPED_TRACE(what);
     const LoggedLines log;
     Layer& layer = game.emptyScene();
-    const auto* label = layer.add<Label>(bytes, "Arial", 30);
-    EXPECT_EQ(label->text(), shown);
-    EXPECT_EQ(label->size(), layer.add<Label>(shown, "Arial", 30)->size());
+    const Label* made = layer.add<Label>(bytes, "Arial", 30);
+    auto* changed = layer.add<Label>("Ok", "Arial", 30);
+    changed->setText(bytes);
+    const Size size = layer.add<Label>(shown, "Arial", 30)->size();
+    for (const Label* label : {made, static_cast<const Label*>(changed)}) {
+      EXPECT_EQ(label->text(), shown);
+      EXPECT_EQ(label->size(), size);
+    }
     const auto bad = std::ranges::count(shown, '?');
     const std::string said =
-        "\"" + shown + "...\" has " + std::to_string(bad) + " sequences of bytes that are no UTF-8";
-    EXPECT_EQ(log.lines, bad ? std::vector{said + ", each shown as ?"} : std::vector<std::string>{});
+        "\"" + shown + "...\" has " + std::to_string(bad) + " sequences of bytes that are no UTF-8, each shown as ?";
+    EXPECT_EQ(log.lines, std::vector<std::string>(bad ? 2 : 0, said)) << "one line for each label";
   }
 }
 
@@ -271,12 +285,14 @@ void packWithEveryText(const fs::path& pack, const std::optional<std::string>& t
 }
 
 // Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
-// time and memory that a sound one takes.
+// time and memory that a sound one takes. Time is compared over all the scenes, so that a stall under load in one of
+// them counts for little. One such table once held the floor up for 8.6 s, and all the scenes for about fifty times
+// as long as a sound one.
 TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
-  constexpr double kMoreSeconds = 1;
+  constexpr double kSlowerAtMost = 2;
   constexpr std::size_t kMoreBytes = 20 << 20;
   struct Opening {
-    double slowest = 0;  // seconds
+    double seconds = 0;
     // The most in use, a large block on the heap or mapped. The sanitizers' allocator leaves it 0.
     std::size_t heap = 0;
   };
@@ -285,17 +301,16 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
     packWithEveryText(pack.path, text);
     Game game({.assets = pack.path});
     Opening opening;
+    const auto start = std::chrono::steady_clock::now();
     for (const SceneClass& scene : sceneClasses()) {
       SCOPED_TRACE(scene.name);
-      const auto start = std::chrono::steady_clock::now();
       game.open(scene.name);
       EXPECT_EQ(game.sceneName(), scene.name);
       game.wait(6);  // the floor is built behind its loading bar
       game.shot(pack.path / "shot.png");
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      opening.slowest = std::max(opening.slowest, took.count());
       opening.heap = std::max(opening.heap, mallinfo2().uordblks + mallinfo2().hblkhd);
     }
+    opening.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return opening;
   };
   const struct {
@@ -311,7 +326,7 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
     const Opening damaged = openEveryScene(text);
-    EXPECT_LE(damaged.slowest, sound.slowest + kMoreSeconds);
+    EXPECT_LE(damaged.seconds, sound.seconds * kSlowerAtMost);
     EXPECT_LE(damaged.heap, sound.heap + kMoreBytes);
   }
 }

@@ -1,7 +1,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
+#include "Classes/shell/HostCallbacks.h"
+#include "Classes/shell/StoredKeys.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
 #include "tests/support/Sandbox.h"
@@ -9,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 // A run in a process of its own that holds the folder until it is killed, at the latest when this ends.
 class Holder {
@@ -170,6 +174,75 @@ TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
     fs::permissions(file, fs::perms::owner_all);
     EXPECT_EQ(faults, 0);
     EXPECT_EQ(contentsOf(data.path), before);
+  }
+}
+
+// The game's own keys, with other keys beside them, on one line and with the last of them padded to `size` bytes.
+std::string onOneLine(json keys, int others, const std::string& padded, std::size_t size) {
+  for (int i = 0; i < others; ++i) keys[numbered("o", i, "")] = 1;
+  keys[padded] = "";
+  const std::size_t unpadded = keys.dump().size();
+  keys[padded] = std::string(size - unpadded, 'x');
+  return keys.dump();
+}
+
+// However large the file that the game reads, what it writes back is read again: the next start is on the next day.
+TEST(Settings, ADayReachedOverAFileOfAnySizeThatIsReadIsThereOnTheNextStart) {
+  constexpr auto kLargest = Settings::kLargestFile;
+  const json day5 = {{"Day_Count", 5}, {"First_Install", true}};
+  const struct {
+    const char* what;
+    std::string file;
+    bool othersKept;
+  } cases[] = {
+      {"small, with another's key", onOneLine(day5, 1, "pad", 100), true},
+      {"just under the largest, mostly other keys", onOneLine(day5, 60000, "pad", kLargest - 10), false},
+      {"of the largest size", onOneLine(day5, 60000, "pad", kLargest), false},
+      {"that keeps within the largest only on one line", onOneLine(day5, 10000, "pad", kLargest - 10000), true},
+      {"with a record of the game's own that names an atlas of a megabyte",
+       onOneLine({{"Day_Count", 5}, {"First_Install", true}, {"SpineResetData", 1001}}, 2, "1000", kLargest), false},
+  };
+  for (const auto& [what, file, othersKept] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder data;
+    writeFile(data.path / Settings::kFileName, file);
+    ASSERT_LE(file.size(), kLargest);
+    const LoggedLines log;
+    {
+      Game game({.data = data.path});
+      game.open("SunMoonView");
+      game.wait(1);
+    }
+    const std::string written = readFile(data.path / Settings::kFileName).value();
+    EXPECT_LE(written.size(), kLargest);
+    const Game next({.data = data.path});
+    EXPECT_EQ(settings().getInt("Day_Count"), 6);
+    EXPECT_EQ(settings().find<int>("o0").has_value(), othersKept);
+    EXPECT_FALSE(fs::exists(data.path / (std::string(Settings::kFileName) + ".damaged")));
+    const auto dropsTheirs = [](const std::string& line) { return line.find("does not use") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(log.lines, dropsTheirs), othersKept ? 0 : 1);
+  }
+}
+
+// The file may hold keys that the game does not use, which it drops before its own when the file grows too large.
+TEST(Settings, EveryKeyThatAPlayedGameStoresIsOneThatItUses) {
+  const TemporaryFolder data;
+  {
+    Game game({.data = data.path});
+    game.wait(4);
+    game.tap({155, 714});  // the language button
+    game.tap(centreOf(seenNode("Language_10.png")));
+    game.wait(0.1);
+    hostCallbacks::ScaleMyView("79");
+    hostCallbacks::isAdColonyAdAvailable();
+    reachTheFloor(game);
+    ASSERT_TRUE(solve(game));
+    EXPECT_EQ(settings().getInt("Day_Count"), 2);
+  }
+  const json stored = json::parse(readFile(data.path / Settings::kFileName).value());
+  for (const auto& [key, value] : stored.items()) EXPECT_TRUE(isStoredKey(key)) << key;
+  for (const char* reached : {"MyMultiLanguageID", "isAdColonyAdAvailable", "Day_Count", "1000"}) {
+    EXPECT_TRUE(stored.contains(reached)) << reached;
   }
 }
 

@@ -246,7 +246,7 @@ class RealWindow(unittest.TestCase):
     def launch(self, audio_driver):
         env = {**self.env, "SDL_AUDIODRIVER": audio_driver, "SDL_DISKAUDIOFILE": str(self.sound)}
         log = self.enterContext(open(self.folder / "log", "w"))
-        start(self, [BUILD / "pelmora", "--data", self.folder], env=env, stderr=log, cwd="/")
+        self.game = start(self, [BUILD / "pelmora", "--data", self.folder], env=env, stderr=log, cwd="/")
         self.window = self.xdotool("search", "--sync", "--name", "Pelmora").split()[0]
 
     def xdotool(self, *words):
@@ -310,3 +310,13 @@ class RealWindow(unittest.TestCase):
         # The floor is dimmed for as long as the card waits.
         self.until(lambda: 0 < self.colour_at(380, 10)[0] < 160)
         self.until(lambda: self.colour_at(380, 10)[0] > 220, self.punch_the_card)
+
+    def test_escape_leaves_the_floor_for_the_home_screen_and_there_closes_the_game_with_its_day_kept(self):
+        self.launch("dummy")
+        self.until(lambda: "Girl_2" in self.settings(), lambda: self.click(651, 144))
+        self.point_at(512, 384)
+        self.xdotool("sleep", 2, "key", "Escape", "sleep", 5)
+        self.assertIsNone(self.game.poll(), "on the floor, Escape leads to the home screen")
+        self.until(lambda: self.game.poll() is not None, lambda: self.xdotool("key", "Escape"))
+        self.assertEqual(self.game.returncode, 0, self.log())
+        self.assertEqual(json.loads(self.settings())["Day_Count"], 1)

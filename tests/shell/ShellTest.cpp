@@ -10,6 +10,7 @@
 #include "tests/support/Ink.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Sandbox.h"
+#include "tools/drive/Scenes.h"
 
 namespace {
 
@@ -274,6 +275,21 @@ TEST(Shell, TheLanguagePopupKeepsItsTouchesAndClosesOrChoosesEnglish) {
   game.wait(0.1);
   EXPECT_FALSE(anyNode("PopUp_Box.png") || anyNode("boy.json"));
   EXPECT_EQ(settings().getInt("MyMultiLanguageID"), 13);
+}
+
+// The desktop host closes the game on the call that the home screen's back key makes, so no other scene makes it.
+TEST(Shell, OnlyTheHomeScreensBackKeyAsksTheHostToCloseTheGame) {
+  for (const SceneClass& scene : sceneClasses()) {
+    SCOPED_TRACE(scene.name);
+    Game game(scene.name);
+    game.wait(6);  // every scene hears the back key by then; the splash has made way for the home screen
+    ASSERT_TRUE(game.waitUntil([] { return input().isEnabled(); }, 20)) << "a game's opening is over";
+    const bool home = game.sceneName() == "Mainscreen";
+    game.host.calls.clear();
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(std::ranges::count(game.hostMethods(), "getInstance"), home ? 1 : 0);
+  }
 }
 
 TEST(Shell, TheLanguagePopupDimsEveryScreenWholeAndIsWiderOnlyOnPhoneShapedOnes) {

@@ -34,6 +34,9 @@ class RecordingHost : public desktop::DesktopHost {
   void showMessage(const std::string& title, const std::string& text) override;
 
   std::vector<Call> calls;
+
+ private:
+  void close() override {}  // the driver ends with its commands
 };
 
 struct Launch {
