@@ -287,9 +287,10 @@ void packWithEveryText(const fs::path& pack, const std::optional<std::string>& t
 // Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
 // time and memory that a sound one takes. Time is compared over all the scenes, so that a stall under load in one of
 // them counts for little. One such table once held the floor up for 8.6 s, and all the scenes for about fifty times
-// as long as a sound one.
+// as long as a sound one. The bound is a tenth of that, since the machine's load may change between the runs: twice
+// as long has been seen with other builds running.
 TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
-  constexpr double kSlowerAtMost = 2;
+  constexpr double kSlowerAtMost = 5;
   constexpr std::size_t kMoreBytes = 20 << 20;
   struct Opening {
     double seconds = 0;
