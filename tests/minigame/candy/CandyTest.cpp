@@ -107,7 +107,12 @@ std::vector<bool> enclosedByTheFace(const desktop::Bitmap& bitmap) {
 class Icon {
  public:
   explicit Icon(const Node& sign)
-      : file(sign.file()), ink(sign), toScreen(sign.toScreen()), inIcon(enclosedByTheFace(ink.bitmap())) {}
+      : file(sign.file()),
+        scale(sign.scaleX(), sign.scaleY()),
+        box(sign.screenBox()),
+        ink(sign),
+        toScreen(sign.toScreen()),
+        inIcon(enclosedByTheFace(ink.bitmap())) {}
 
   bool at(Point onScreen) const {
     const auto pixel = ink.pixelAt(toScreen.undo(onScreen));
@@ -115,9 +120,10 @@ class Icon {
   }
   // Of all the picture's pixels.
   double share() const { return static_cast<double>(std::ranges::count(inIcon, true)) / std::ssize(inIcon); }
-  float width() const { return toScreen.a; }
 
   const std::string file;
+  const std::pair<float, float> scale;  // the sign's own
+  const Rect box;                       // on the screen
 
  private:
   Ink ink;
@@ -126,22 +132,51 @@ class Icon {
 };
 
 // A loose candy may be dealt to any spot on a plate not its own, and keeps its turn wherever it lies. From none of
-// those, nor from its own spot, and no fixed candy from its place, may it cover a sign's icon, with the sign narrowed
-// as it starts or at the full width that a touch leaves it at. The frame around the icon may be touched.
+// those, nor from its own spot, and no fixed candy from its place, may it cover a sign's icon at any scale the sign
+// takes: narrowed as it starts, at the full width that a touch leaves it at, and growing to the peak of the pulse that
+// a held candy gives it. The frame around the icon may be touched.
 TEST(CandyArranging, NoCandyCoversASignsIconFromAnyPlaceWhereItCanLie) {
   using Spot = std::pair<float, float>;
   Game game(kArranging);
-  game.wait(1.4);
+  game.wait(2);
   std::map<Spot, int> plateOf;  // a spot's group, which the candy dealt there carries as its tag
   for (const Node* candy : looseCandies()) plateOf[{candy->position().x, candy->position().y}] = candy->tag();
   ASSERT_EQ(plateOf.size(), 25);
   std::deque<Icon> icons;  // each keeps its pixels where they are
-  for (const Node* sign : seenNodes("candyview1_plate_candy")) icons.emplace_back(*sign);
-  ASSERT_TRUE(solve(game));
-  for (const Node* sign : seenNodes("candyview1_plate_candy")) icons.emplace_back(*sign);
-  ASSERT_EQ(icons.size(), 16);
-  ASSERT_NE(icons.front().width(), icons.back().width());
+  std::set<std::pair<std::string, Spot>> seen;
+  const auto keep = [&](const Node& sign) {
+    if (seen.emplace(sign.file(), Spot{sign.scaleX(), sign.scaleY()}).second) icons.emplace_back(sign);
+  };
+  for (const Node* sign : seenNodes("candyview1_plate_candy")) keep(*sign);
+  std::set<std::string> pulsed;
+  for (const Node* candy : looseCandies()) {
+    if (pulsed.size() == 8) break;
+    game.down(centreOf(candy));
+    const Nodes busy = [] {
+      Nodes signs = seenNodes("candyview1_plate_candy");
+      std::erase_if(signs, [](const Node* sign) { return !isBusy(sign); });
+      return signs;
+    }();
+    ASSERT_EQ(busy.size(), 1);
+    if (pulsed.emplace(busy.front()->file()).second) {
+      for (double held = 0; held < 0.45; held += kFrameSeconds) {  // over a whole beat of the pulse
+        keep(*busy.front());
+        game.wait(kFrameSeconds);
+      }
+    }
+    game.up();
+    game.wait(0.7);
+  }
+  ASSERT_EQ(pulsed.size(), 8);
+  std::set<std::string> narrowed, grown;
+  for (const Icon& icon : icons) {
+    if (icon.scale.first < icon.scale.second) narrowed.insert(icon.file);
+    if (icon.scale.first > 1 && icon.scale.second > 1) grown.insert(icon.file);
+  }
+  ASSERT_EQ(narrowed.size(), 8);
+  ASSERT_EQ(grown.size(), 8);
   for (const Icon& icon : icons) EXPECT_GT(icon.share(), 0.05) << icon.file << " shows no icon inside its frame";
+  ASSERT_TRUE(solve(game));
   const Nodes onTable = candies();
   ASSERT_EQ(onTable.size(), 49);
   for (const Node* candy : onTable) {
@@ -153,13 +188,17 @@ TEST(CandyArranging, NoCandyCoversASignsIconFromAnyPlaceWhereItCanLie) {
       }
     }
     const std::vector<Point> drawn = Ink(*candy).drawnPoints();
+    const Rect bounds = boundsOf(drawn);
     const Transform layer = candy->parent()->toScreen();
     for (const Point place : places) {
       const Point shift = layer(place) - layer(candy->position());
+      const Rect there{bounds.x + shift.x, bounds.y + shift.y, bounds.width, bounds.height};
       for (const Icon& icon : icons) {
+        if (!there.intersects(icon.box)) continue;
         const auto covered = std::ranges::count_if(drawn, [&](Point p) { return icon.at(p + shift); });
         EXPECT_EQ(covered, 0) << candy->file() << " turned " << candy->rotation() << " at " << place.x << ", "
-                              << place.y << " covers the icon of " << icon.file;
+                              << place.y << " covers the icon of " << icon.file << " scaled " << icon.scale.first
+                              << " by " << icon.scale.second;
       }
     }
   }
