@@ -10,6 +10,10 @@
 #include "engine/Log.h"
 
 namespace engine {
+
+// The file is written whole, and the data folder clears away only the drafts of the files that it knows.
+static_assert(std::ranges::find(kOwnFiles, Settings::kFileName) != kOwnFiles.end());
+
 namespace {
 
 namespace fs = std::filesystem;
