@@ -36,7 +36,7 @@ SampleFormat mixerFormat() {
   return format;
 }
 
-class SdlSound : public Silence {
+class SdlSound : public engine::SoundDevice {
  public:
   SdlSound() { Mix_AllocateChannels(kChannels); }
   ~SdlSound() override {
@@ -47,6 +47,7 @@ class SdlSound : public Silence {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  bool decodes(std::string_view bytes) override { return yieldsSound(bytes); }
   bool playEffect(SoundId id, const path& file, bool loop) override {
     const Chunk chunk = decode(file);
     if (!chunk) return false;
