@@ -21,11 +21,13 @@ using std::filesystem::path;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
-// Decoded effects are kept for their next use until they add up to this.
+// Decoded effects are kept for their next use while they add up to no more than this. Those that the channels play are
+// kept in any case, and so counted: at most one longest effect a channel.
 constexpr std::size_t kEffectBudget = 8 << 20;
-// An effect is decoded whole, and a damaged file of low bit rate could decode to far more than memory holds: so one is
-// cut to this. The longest sound of the game, music included, is 77 s. Music is decoded as it plays, and is not cut.
-constexpr int kLongestEffect = 180;  // seconds
+// An effect is decoded whole and at once, and a damaged file of low bit rate could decode to far more than memory
+// holds, for many frames: so one is cut to this, a little longer than any voice or effect of the game. Music is decoded
+// as it plays, and is not cut.
+constexpr int kLongestEffect = 8;  // seconds
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -108,22 +110,26 @@ class SdlSound : public engine::SoundDevice {
       engine::log("sound", file.filename().string() + ": longer than an effect can be, so only its first " +
                                std::to_string(kLongestEffect) + " s are played");
     }
-    if (decodedBytes_ > kEffectBudget) {
-      decoded_.clear();
-      decodedBytes_ = 0;
-    }
-    decodedBytes_ += sound->samples.size();
+    makeRoom(sound->samples.size());
     // The chunk only points at the samples, which live as long as it.
     const Chunk chunk(Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size())),
                       [sound](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); });
     return decoded_[file] = chunk;
   }
+  // Channels that have played their effects to the end let go of them; then, if what is kept and `bytes` more would
+  // pass the budget, so does the cache of all that no channel plays.
+  void makeRoom(std::size_t bytes) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) == 0) playing_.at(channel) = {};
+    }
+    for (const auto& [file, chunk] : decoded_) bytes += chunk->alen;
+    if (bytes > kEffectBudget) std::erase_if(decoded_, [](const auto& kept) { return kept.second.use_count() == 1; });
+  }
 
   const SampleFormat format_ = mixerFormat();
-  std::array<Effect, kChannels> playing_;  // by channel: what it played last
-  std::map<path, Chunk> decoded_;
-  std::size_t decodedBytes_ = 0;
-  std::set<path> logged_;  // effects said to be cut
+  std::array<Effect, kChannels> playing_;  // by channel: what it plays, or played last
+  std::map<path, Chunk> decoded_;          // every effect that a channel plays, and others while they fit the budget
+  std::set<path> logged_;                  // effects said to be cut
   std::unique_ptr<Mp3Loop> music_;
   int musicVolume_ = MIX_MAX_VOLUME;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
@@ -115,23 +116,154 @@ TEST(SoundDevice, PausesVolumesAndStopsMusicAndEffectsApart) {
   Mix_SetPostMix(nullptr, nullptr);
 }
 
-// A damaged effect of the lowest bit rate and as long as an asset can be: some 70 minutes, which would take 740 MB
-// once decoded. It is cut, and said to be once.
+// The device keeps what it has decoded of an effect in the mixer's chunk, and a channel plays it from there.
+Uint32 keptBytes(int channel) { return Mix_GetChunk(channel)->alen; }
+
+// The kept length of each effect now playing.
+std::multiset<Uint32> playingBytes() {
+  std::multiset<Uint32> bytes;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (Mix_Playing(channel)) bytes.insert(keptBytes(channel));
+  }
+  return bytes;
+}
+
+// Plays an effect in a loop, so that it stays on its channel, and says how long what the device kept of it is.
+Uint32 playKept(engine::SoundDevice& device, const fs::path& file, engine::SoundId id = 1) {
+  std::vector<int> idle;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (!Mix_Playing(channel)) idle.push_back(channel);
+  }
+  EXPECT_TRUE(device.playEffect(id, file, true)) << file;
+  const auto taken = std::ranges::find_if(idle, Mix_Playing);
+  return taken == idle.end() ? 0 : keptBytes(*taken);
+}
+
+// An effect is stopped by the number it was played with, and no other with it.
+TEST(SoundDevice, StopsAnEffectByItsNumberAlone) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  const auto device = desktop::openSoundDevice();
+  const Uint32 first = playKept(*device, kSound, 1);
+  const Uint32 second = playKept(*device, fs::path(PELMORA_ASSETS) / "Tap Button.mp3", 2);
+  ASSERT_NE(first, second);
+  const struct {
+    engine::SoundId stopped;
+    std::multiset<Uint32> playing;
+  } steps[] = {{3, {first, second}}, {1, {second}}, {1, {second}}, {2, {}}};
+  for (const auto& [stopped, playing] : steps) {
+    device->stopEffect(stopped);
+    EXPECT_EQ(playingBytes(), playing) << "after stopping " << stopped;
+  }
+}
+
+// A damaged effect of the lowest bit rate, 72 ms a frame: layer III of MPEG 2.5, 8 kb/s and 8 kHz, mono.
+std::string ofLowestBitRate(std::size_t frames) {
+  constexpr std::string_view kHeader = "\xff\xe3\x18\xc0";
+  constexpr std::size_t kFrame = 72;
+  std::string bytes;
+  for (std::size_t i = 0; i < frames; ++i) bytes += std::string(kHeader) + std::string(kFrame - kHeader.size(), '\0');
+  return bytes;
+}
+
+// The longest effect kept, in bytes of the device's samples: 8 s.
+std::size_t longestEffect() {
+  int rate = 0, channels = 0;
+  Uint16 encoding = 0;
+  Mix_QuerySpec(&rate, &encoding, &channels);
+  return std::size_t{8} * static_cast<std::size_t>(rate * channels) * sizeof(std::int16_t);
+}
+
+// Effects longer than any of the game's, enough of them to hold more than the 8 MiB that the device keeps.
+std::vector<fs::path> pastTheBudget(const fs::path& folder) {
+  std::vector<fs::path> files;
+  while (files.size() * longestEffect() <= std::size_t{8} << 20) {
+    files.push_back(folder / ("long " + std::to_string(files.size()) + ".mp3"));
+    writeFile(files.back(), ofLowestBitRate(300));
+  }
+  return files;
+}
+
+// Plays each effect until the next comes.
+void playInTurn(engine::SoundDevice& device, const std::vector<fs::path>& files) {
+  for (const auto& file : files) playKept(device, file), device.stopAllEffects();
+}
+
+// A damaged effect as long as an asset can be: some 70 minutes, which would take 740 MB once decoded. It is cut to
+// 8 s, and said to be once, also when it is decoded again.
 TEST(SoundDevice, AnEffectLongerThanAnyIsCutAndSaidToBeOnce) {
-  constexpr std::string_view kHeader = "\xff\xe3\x18\xc0";  // layer III of MPEG 2.5, 8 kb/s and 8 kHz, mono
-  constexpr std::size_t kFrame = 72, kFrames = 58000;
-  std::string frames;
-  for (std::size_t i = 0; i < kFrames; ++i) frames += std::string(kHeader) + std::string(kFrame - kHeader.size(), '\0');
   const TemporaryFolder pack;
-  writeFile(pack.path / "long.mp3", frames);
-  fs::copy(kSound, pack.path / "short.mp3");
+  const fs::path cut = pack.path / "long.mp3";
+  writeFile(cut, ofLowestBitRate(58000));
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  const auto device = desktop::openSoundDevice();
+  const auto between = pastTheBudget(pack.path);
+  const LoggedLines log;
+  std::vector<fs::path> played{cut};
+  played.insert(played.end(), between.begin(), between.end());
+  played.push_back(cut);
+  for (const auto& file : played) {
+    EXPECT_EQ(playKept(*device, file), longestEffect());
+    device->stopAllEffects();
+  }
+  std::vector<std::string> said;
+  for (const auto& file : std::span(played).first(played.size() - 1)) {
+    said.push_back(file.filename().string() + ": longer than an effect can be, so only its first 8 s are played");
+  }
+  EXPECT_EQ(log.lines, said);
+}
+
+// The game's effects and voices are short of the cut, so that each plays whole.
+TEST(SoundDevice, PlaysEveryEffectOfTheGameWhole) {
+  const std::set<fs::path> tunes{"main screen.mp3", "level screen.mp3"};
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto device = desktop::openSoundDevice();
   const LoggedLines log;
-  // The short one comes between, so that the long one is decoded again.
-  for (const char* file : {"long.mp3", "short.mp3", "long.mp3"})
-    EXPECT_TRUE(device->playEffect(1, pack.path / file, false));
-  EXPECT_THAT(log.lines, ElementsAre("long.mp3: longer than an effect can be, so only its first 180 s are played"));
+  for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) {
+    const fs::path& file = entry.path();
+    if (file.extension() == ".mp3" && !tunes.contains(file.filename())) {
+      EXPECT_TRUE(device->playEffect(1, file, false)) << file;
+    }
+  }
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+// Decoded effects are kept for their next use while they fit the budget, and those that the channels play in any case.
+// Seen by changing the file of a kept effect: it sounds as it did until it is decoded again.
+TEST(SoundDevice, KeepsWhatItPlaysAndWhatFitsItsBudget) {
+  const TemporaryFolder pack;
+  const fs::path kept = pack.path / "kept.mp3";
+  constexpr engine::SoundId kKept = 2;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  using Steps = std::function<void(engine::SoundDevice&, const std::vector<fs::path>&)>;
+  const Steps nothing = [](auto&, auto&) {};
+  const Steps playAnother = [](auto& device, auto&) { playKept(device, fs::path(PELMORA_ASSETS) / "Amazing.mp3"); };
+  const Steps playAll = [](auto& device, const auto& files) {
+    for (const auto& file : files) playKept(device, file);
+  };
+  const struct {
+    const char* what;
+    Steps before;  // then the kept effect is played, and stopped unless it plays on
+    bool playsOn;
+    Steps after;
+    bool decodedAgain;
+  } cases[] = {
+      {"another effect played", nothing, false, playAnother, false},
+      {"more than the budget played in turn", nothing, false, playInTurn, true},
+      {"more than the budget played while it plays on", nothing, true, playAll, false},
+      {"another effect played while the channels hold more than the budget", playAll, false, playAnother, true},
+  };
+  for (const auto& [what, before, playsOn, after, decodedAgain] : cases) {
+    SCOPED_TRACE(what);
+    const auto device = desktop::openSoundDevice();
+    const auto longOnes = pastTheBudget(pack.path);
+    fs::copy_file(kSound, kept, fs::copy_options::overwrite_existing);
+    before(*device, longOnes);
+    const Uint32 first = playKept(*device, kept, kKept);
+    if (!playsOn) device->stopEffect(kKept);
+    fs::copy_file(fs::path(PELMORA_ASSETS) / "Tap Button.mp3", kept, fs::copy_options::overwrite_existing);
+    after(*device, longOnes);
+    EXPECT_EQ(playKept(*device, kept) != first, decodedAgain);
+  }
 }
 
 }  // namespace
