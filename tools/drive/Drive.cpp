@@ -12,12 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-fs::path makeTemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "pelmora-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-  return pattern;
-}
-
 // The driver's clock stands at a quarter past nine, so that a run never depends on when it is made.
 std::tm fixedTime() { return {.tm_min = 15, .tm_hour = 9, .tm_mday = 1, .tm_year = 120}; }
 
@@ -36,13 +30,6 @@ std::string touchLine(const char* verb, Point point, int finger) {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() : path(makeTemporaryFolder()) {}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
-}
 
 bool RecordingHost::callStatic(const HostMethod& method, const std::optional<std::string>& argument) {
   calls.push_back({method.name, argument.value_or("")});
