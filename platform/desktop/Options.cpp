@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Classes/shell/TextTable.h"
+
 namespace desktop {
 namespace {
 
@@ -22,6 +24,17 @@ engine::Size parseWindow(const std::string& text) {
     throw std::runtime_error("--window takes a size such as 1280x768, not '" + text + "'");
   }
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Refuses what would open a black window: no folder, or one without the baked text table (other files, or the sources).
+void checkAssets(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored)) {
+    throw std::runtime_error("no asset folder at " + folder.string());
+  }
+  if (!std::filesystem::is_regular_file(folder / kTextTableFile, ignored)) {
+    throw std::runtime_error("no baked assets in " + folder.string() + ": it lacks " + std::string(kTextTableFile));
+  }
 }
 
 }  // namespace
@@ -59,10 +72,7 @@ Options parseOptions(std::span<char*> words, OptionHandlers handlers) {
       return std::string(words[i]);
     });
   }
-  std::error_code ignored;
-  if (!options.help && !std::filesystem::is_directory(options.assets, ignored)) {
-    throw std::runtime_error("no asset folder at " + options.assets.string());
-  }
+  if (!options.help) checkAssets(options.assets);
   return options;
 }
 

@@ -12,6 +12,7 @@ from pathlib import Path
 
 BUILD = Path(os.environ["PELMORA_BUILD"])
 ASSETS = os.environ["PELMORA_ASSETS"]
+SOURCES = Path(__file__).resolve().parents[2] / "assets"
 SCREEN_WIDTH = 1400
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
@@ -70,11 +71,14 @@ def drive(lines, *options):
 
 class CommandLine(unittest.TestCase):
     def test_a_fault_gives_one_clear_line_and_a_failure(self):
+        empty = self.enterContext(tempfile.TemporaryDirectory())
         cases = [
             (["--colour"], {}, "unknown option"),
             (["--window", "12x"], {}, "--window takes"),
             (["--data"], {}, "needs a value"),
-            (["--assets", "/nowhere"], {}, "no asset folder"),
+            (["--assets", "/nowhere"], {}, "no asset folder at /nowhere"),
+            (["--assets", empty], {}, f"no baked assets in {re.escape(empty)}:"),
+            (["--assets", SOURCES], {}, f"no baked assets in {re.escape(str(SOURCES))}:"),
             ([], {}, "no display"),
             ([], {"XDG_RUNTIME_DIR": "/nowhere"}, "no display"),
             ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
