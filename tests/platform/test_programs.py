@@ -3,6 +3,7 @@
 import array
 import json
 import os
+import pwd
 import re
 import subprocess
 import tempfile
@@ -50,9 +51,9 @@ def contents(folder):
     return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
 
 
-def play_to_the_first_frame(command, env, cwd="/", seconds_after=0):
+def play_to_the_first_frame(command, env, cwd="/", seconds_after=0, **options):
     """Starts the game, lets it play a while after its first frame and ends it: its status and what it logged."""
-    with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd=cwd) as game:
+    with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd=cwd, **options) as game:
         log = ""
         while "the first frame is up" not in log and game.poll() is None:
             log += game.stderr.readline()
@@ -101,6 +102,20 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(status, 0, log)
                 self.assertIn("Day_Count", Path(home, ".local/share/pelmora/settings.json").read_text())
                 self.assertEqual(list(start.iterdir()), [])
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can run the game as a user whom the system does not know")
+    def test_with_no_home_folder_known_progress_is_kept_where_the_game_was_started_and_it_says_so(self):
+        known = {user.pw_uid for user in pwd.getpwall()}
+        stranger = next(uid for uid in range(54321, 65534) if uid not in known)
+        with tempfile.TemporaryDirectory() as start:
+            os.chmod(start, 0o777)
+            env = {name: value for name, value in NO_DISPLAY.items() if name not in ("HOME", "XDG_DATA_HOME")}
+            env.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+            command = [BUILD / "pelmora", "--assets", ASSETS]
+            status, log = play_to_the_first_frame(command, env, start, user=stranger, group=stranger, extra_groups=[])
+            self.assertEqual(status, 0, log)
+            self.assertIn(f"main: no home folder is known, so progress is kept in {start}/pelmora-data\n", log)
+            self.assertIn("Day_Count", Path(start, "pelmora-data/settings.json").read_text())
 
     def test_neither_program_stands_in_for_a_function_of_the_system(self):
         for program in ("pelmora", "pelmora-drive"):
