@@ -41,11 +41,13 @@ std::string refusal(const fs::path& folder) {
 }
 
 TEST(Options, AnAssetFolderWithoutTheBakedAssetsIsRefusedByName) {
-  const drive::TemporaryFolder empty, others;
+  const drive::TemporaryFolder empty, others, damaged;
+  // A pack that has lost its text table is damaged, not foreign: it opens.
+  fs::copy(fs::path(PELMORA_ASSETS) / "Default.png", damaged.path);
   std::ofstream(others.path / "notes.txt") << "shopping list";
   std::ofstream(others.path / "holiday.jpg") << "\xff\xd8\xff";
   const auto unbaked = [](const fs::path& folder) {
-    return "no baked assets in " + folder.string() + ": it lacks MultiLanguage.plist";
+    return "no baked assets in " + folder.string() + ": it holds neither MultiLanguage.plist nor Default.png";
   };
   const struct {
     fs::path folder;
@@ -55,6 +57,7 @@ TEST(Options, AnAssetFolderWithoutTheBakedAssetsIsRefusedByName) {
       {others.path, unbaked(others.path)},
       {PELMORA_SOURCE_ASSETS, unbaked(PELMORA_SOURCE_ASSETS)},
       {empty.path / "nowhere", "no asset folder at " + (empty.path / "nowhere").string()},
+      {damaged.path, ""},
       {PELMORA_ASSETS, ""},
   };
   for (const auto& [folder, expected] : cases) {
