@@ -1,14 +1,19 @@
 // The decoder at every format that SDL may give a device: each sound to its end, and the music round again at its own
 // length, whatever the file's rate; the file's own samples where the rates agree; and a damaged tune that costs no more
 // than a good one.
+#include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <mpg123.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
+#include "platform/desktop/SdlSound.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -192,6 +197,71 @@ TEST(SoundFormats, ATuneOfASampleOrTwoPlaysOnceAndKeepsTheMixerOnTime) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     EXPECT_LE(sounding, 2 * samples);
+  }
+}
+
+// A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
+std::optional<SampleFormat> card;
+
+}  // namespace
+
+// SDL's device, opened as if its card could play only the format that `card` gives.
+extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* desired,
+                                                 SDL_AudioSpec* obtained, int changes) {
+  static const auto open = reinterpret_cast<decltype(&SDL_OpenAudioDevice)>(dlsym(RTLD_NEXT, "SDL_OpenAudioDevice"));
+  SDL_AudioSpec offered = *desired;
+  if (card && changes & SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) offered.freq = card->rate;
+  if (card && changes & SDL_AUDIO_ALLOW_CHANNELS_CHANGE) offered.channels = static_cast<Uint8>(card->channels);
+  return open(device, capture, &offered, obtained, changes);
+}
+
+namespace {
+
+// What the mixer has sent to the device, and how many times.
+struct Heard {
+  std::mutex lock;
+  std::vector<std::int16_t> samples;
+  std::atomic<int> mixes = 0;
+} heard;
+
+void hear(void*, Uint8* stream, int bytes) {
+  const auto samples = asSamples({stream, static_cast<std::size_t>(bytes)});
+  const std::scoped_lock lock(heard.lock);
+  heard.samples.insert(heard.samples.end(), samples.begin(), samples.end());
+  ++heard.mixes;
+}
+
+// From the first sample that is not silent to the last.
+std::vector<std::int16_t> sounding(const std::vector<std::int16_t>& samples) {
+  const auto first = std::ranges::find_if(samples, [](auto sample) { return sample; });
+  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto sample) { return sample; });
+  return first < last.base() ? std::vector(first, last.base()) : std::vector<std::int16_t>{};
+}
+
+// On SDL's dummy driver, through a card of another format: the mixer plays an effect as decoded for the card, for as
+// long as it sounds.
+TEST(SoundFormats, OnACardOfAnotherFormatTheMixerPlaysAnEffectToItsEnd) {
+  using namespace std::chrono_literals;
+  const fs::path effect = fs::path(PELMORA_ASSETS) / "Mop sweep.mp3";
+  const std::string bytes = readFile(effect).value();
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  for (const SampleFormat format : {SampleFormat{48000, 6}, {22050, 1}, {44100, 3}, {96000, 8}}) {
+    SCOPED_TRACE(std::to_string(format.channels) + " channels at " + std::to_string(format.rate) + " Hz");
+    card = format;
+    const auto device = desktop::openSoundDevice();
+    card.reset();
+    Mix_SetPostMix(hear, nullptr);
+    ASSERT_TRUE(device->playEffect(1, effect, false));
+    while (Mix_Playing(-1)) std::this_thread::sleep_for(5ms);
+    // The mix that ended the effect may not have reached the device yet.
+    for (const int after = heard.mixes + 2; heard.mixes < after;) std::this_thread::sleep_for(5ms);
+    Mix_SetPostMix(nullptr, nullptr);
+    const auto played = sounding(std::exchange(heard.samples, {}));
+    const auto seconds = [](const auto& samples, SampleFormat format) {
+      return static_cast<double>(samples.size()) / format.channels / format.rate;
+    };
+    EXPECT_NEAR(seconds(played, format), seconds(sounding(decodedWhole(bytes, {})), {}), 0.002);
+    EXPECT_TRUE(played == sounding(decodedWhole(bytes, format)));
   }
 }
 
