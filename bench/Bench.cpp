@@ -1,13 +1,17 @@
 // How fast and how large the game is, drawn at 1280 x 768 by the software GL driver. The README explains the columns.
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <numeric>
+#include <thread>
 #include <utility>
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/SdlSound.h"
@@ -113,27 +117,103 @@ void startToFirstFrame(benchmark::State& state) {
   }
 }
 
-// From asking for a sound to its samples being in the mixer, each file heard for the first time: the effects, and the
-// music that the home screen and the floor play.
+// What the mixer hands the device, watched on the mixer's thread: how many mixes it has made and when the last ended,
+// and when one first held any sound since `heard` was cleared. Every sound of the game has a sample above zero within
+// its first 13 ms, inside the first mix that takes it, so that mix is the first that is not silent.
+struct Output {
+  std::atomic<int> mixes = 0;
+  std::atomic<Clock::time_point> mixedAt;
+  std::atomic<bool> heard = true;
+  std::atomic<Clock::time_point> heardAt;
+};
+
+void listen(void* output, Uint8* stream, int bytes) {
+  auto& out = *static_cast<Output*>(output);
+  const auto now = Clock::now();
+  if (!out.heard && std::any_of(stream, stream + bytes, [](Uint8 byte) { return byte != 0; })) {
+    out.heardAt = now;
+    out.heard = true;
+  }
+  out.mixedAt = now;
+  ++out.mixes;
+}
+
+// Waits a second at most.
+bool waitFor(const std::function<bool()>& done) {
+  using namespace std::chrono_literals;
+  for (const auto deadline = Clock::now() + 1s; !done(); std::this_thread::sleep_for(100us)) {
+    if (Clock::now() > deadline) return false;
+  }
+  return true;
+}
+
+// When the next mix ends.
+std::optional<Clock::time_point> nextMix(Output& out) {
+  const int before = out.mixes;
+  if (!waitFor([&] { return out.mixes > before; })) return {};
+  return out.mixedAt.load();
+}
+
+// The time from one mix to the next, over eight of them.
+std::optional<Clock::duration> mixPeriod(Output& out) {
+  constexpr int kMixes = 8;
+  const auto first = nextMix(out);
+  auto last = first;
+  for (int mix = 0; mix < kMixes && last; ++mix) last = nextMix(out);
+  if (!last) return {};
+  return (*last - *first) / kMixes;
+}
+
+// Milliseconds from asking for a sound to the end of the mix that holds its first samples, or nothing if it is not
+// heard. What played before has been stopped, so the next mix is silent; the ask comes `phase` after it.
+std::optional<double> untilHeard(Output& out, Clock::duration phase, const std::function<void()>& ask) {
+  const auto silent = nextMix(out);
+  if (!silent) return {};
+  std::this_thread::sleep_until(*silent + phase);
+  out.heard = false;
+  const auto asked = Clock::now();
+  ask();
+  if (!waitFor([&] { return out.heard.load(); })) return {};
+  return std::chrono::duration<double, std::milli>(out.heardAt.load() - asked).count();
+}
+
+// From the game asking for a sound to the end of the mixer's callback that mixes its first samples, each file heard for
+// the first time: the effects, and the music that the home screen and the floor play. It goes the game's way, through
+// the check that reads and judges the file, so the wait for the mixer's next callback counts too: a touch comes at any
+// point of the mixer's period, and so the asks come at eight points spread over it in turn.
 void firstSound(benchmark::State& state) {
   for (auto _ : state) {
+    Drive game(launch());  // for the assets' pictures, which no sound needs
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    const auto sound = desktop::openSoundDevice();
-    const auto timed = [](auto play) {
-      const auto start = Clock::now();
-      play();
-      return millisecondsSince(start);
-    };
+    const auto device = desktop::openSoundDevice();
+    engine::Assets assets(desktop::assetsBesideProgram(), game.graphics());
+    engine::Audio audio(*device, assets);
+    Output out;
+    Mix_SetPostMix(listen, &out);
+    const auto period = mixPeriod(out);
+    if (!period) return state.SkipWithError("the mixer does not mix");
+    constexpr int kPhases = 8;
     constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
     std::vector<double> effects, music;
     for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
-      const std::filesystem::path& path = file.path();
-      if (std::ranges::find(kMusic, path.filename()) != kMusic.end()) {
-        music.push_back(timed([&] { sound->playMusic(path); }));
-      } else if (path.extension() == ".mp3") {
-        effects.push_back(timed([&] { sound->playEffect(1, path, false); }));
-      }
+      const std::string name = file.path().filename();
+      const bool isMusic = std::ranges::find(kMusic, name) != kMusic.end();
+      if (!isMusic && file.path().extension() != ".mp3") continue;
+      audio.stopAllEffects();
+      audio.stopMusic();
+      const auto phase = *period * static_cast<int>((effects.size() + music.size()) % kPhases) / kPhases;
+      const auto heard = untilHeard(out, phase, [&] {
+        if (isMusic) {
+          audio.playMusic(name);
+        } else {
+          audio.play(name);
+        }
+      });
+      if (!heard) return state.SkipWithError((name + " was not heard").c_str());
+      (isMusic ? music : effects).push_back(*heard);
     }
+    Mix_SetPostMix(nullptr, nullptr);
+    state.counters["mix_period_ms"] = std::chrono::duration<double, std::milli>(*period).count();
     std::ranges::sort(effects);
     state.counters["effect_median_ms"] = effects[effects.size() / 2];
     state.counters["effect_worst_ms"] = effects.back();

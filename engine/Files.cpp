@@ -30,16 +30,21 @@ bool writeDurably(const fs::path& file, std::string_view bytes) {
   return std::fclose(stream) == 0 && written;
 }
 
-bool isOwnFile(std::string_view name) { return std::ranges::find(kOwnFiles, name) != kOwnFiles.end(); }
+bool isOwnFile(std::string_view name, std::span<const std::string_view> ownFiles) {
+  return std::ranges::find(ownFiles, name) != ownFiles.end();
+}
 
-// The process that writes a draft of that name, if it is one: the name of one of kOwnFiles, the mark and a number.
-std::optional<pid_t> writerOfDraft(std::string_view name) {
+std::string draftMarkOf(pid_t writer) { return std::string(kDraftMark) + std::to_string(writer); }
+
+// The process that writes a draft of that name, if it is one: the name of an own file, the mark and the number as
+// writeWhole writes it.
+std::optional<pid_t> writerOfDraft(std::string_view name, std::span<const std::string_view> ownFiles) {
   const std::size_t mark = name.rfind(kDraftMark);
-  if (mark == std::string_view::npos || !isOwnFile(name.substr(0, mark))) return std::nullopt;
-  const std::string_view number = name.substr(mark + kDraftMark.size());
+  if (mark == std::string_view::npos || !isOwnFile(name.substr(0, mark), ownFiles)) return std::nullopt;
+  const std::string_view draftMark = name.substr(mark), number = draftMark.substr(kDraftMark.size());
   pid_t writer = 0;
-  const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
-  if (failure != std::errc() || end != number.data() + number.size() || writer <= 0) return std::nullopt;
+  std::from_chars(number.data(), number.data() + number.size(), writer);
+  if (writer <= 0 || draftMark != draftMarkOf(writer)) return std::nullopt;
   return writer;
 }
 
@@ -47,12 +52,12 @@ std::optional<pid_t> writerOfDraft(std::string_view name) {
 bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
 // A kill in the midst of a write leaves its draft behind, and no process runs under the draft's number any more.
-void removeStaleDrafts(const fs::path& folder) {
+void removeStaleDrafts(const fs::path& folder, std::span<const std::string_view> ownFiles) {
   std::vector<fs::path> stale;
   std::error_code error;
   for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
-    const auto writer = writerOfDraft(entry->path().filename().string());
+    const auto writer = writerOfDraft(entry->path().filename().string(), ownFiles);
     if (writer && !isRunning(*writer)) stale.push_back(entry->path());
   }
   for (const fs::path& draft : stale) fs::remove(draft, error);
@@ -87,23 +92,24 @@ int holdOrThrow(const fs::path& folder) {
 
 }  // namespace
 
-bool writeWhole(const fs::path& file, std::string_view bytes) {
-  if (!isOwnFile(file.filename().string())) {
+bool writeWhole(const fs::path& file, std::string_view bytes, std::span<const std::string_view> ownFiles) {
+  if (!isOwnFile(file.filename().string(), ownFiles)) {
     log("data folder", file.string() + " is not one of the game's own files, so it is not written");
     return false;
   }
-  const fs::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
+  const fs::path draft = file.string() + draftMarkOf(getpid());
   if (writeDurably(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
 }
 
-DataFolder::DataFolder(fs::path folder) : path_(std::move(folder)), lock_(holdOrThrow(path_)) {
-  removeStaleDrafts(path_);
+DataFolder::DataFolder(fs::path folder, GameData game)
+    : path_(std::move(folder)), game_(std::move(game)), lock_(holdOrThrow(path_)) {
+  removeStaleDrafts(path_, game_.files);
 }
 
 DataFolder::DataFolder(DataFolder&& other) noexcept
-    : path_(std::move(other.path_)), lock_(std::exchange(other.lock_, -1)) {}
+    : path_(std::move(other.path_)), game_(std::move(other.game_)), lock_(std::exchange(other.lock_, -1)) {}
 
 DataFolder::~DataFolder() {
   if (lock_ >= 0) close(lock_);

@@ -11,9 +11,6 @@
 
 namespace engine {
 
-// The file is written whole, and the data folder clears away only the drafts of the files that it knows.
-static_assert(std::ranges::find(kOwnFiles, Settings::kFileName) != kOwnFiles.end());
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,6 +25,23 @@ std::optional<Settings::Held> valueOf(const json& entry) {
   if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
   return std::nullopt;
 }
+
+// The text with each byte that is not UTF-8 replaced by U+FFFD, since the parser refuses the whole of a text that holds
+// one.
+std::string mended(const std::string& text) {
+  return json::parse(json(text).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
+// What the store can keep of an entry of a file: not text that was mended, which is not what the file holds. Once the
+// file is mended, any U+FFFD counts as mended.
+std::optional<Settings::Held> keptOf(const std::string& key, const json& entry, bool textMended) {
+  const auto wasMended = [&](const std::string& text) { return textMended && text.find("\xEF\xBF\xBD") != text.npos; };
+  if (wasMended(key) || (entry.is_string() && wasMended(entry.get_ref<const std::string&>()))) return std::nullopt;
+  return valueOf(entry);
+}
+
+// The file is one of the game's own, whose drafts the data folder removes.
+constexpr std::array kItsFile{Settings::kFileName};
 
 constexpr int kOneKeyALine = 0;
 constexpr int kOneLine = -1;
@@ -47,7 +61,8 @@ std::size_t bytesOnOneLine(const std::string& key, const Settings::Held& value) 
 
 }  // namespace
 
-Settings::Settings(const fs::path& folder) : file_(folder / kFileName) {
+Settings::Settings(const fs::path& folder, std::function<bool(std::string_view key)> isUsed)
+    : file_(folder / kFileName), isUsed_(std::move(isUsed)) {
   std::error_code ignored;  // a folder that cannot be made shows at the first flush
   fs::create_directories(folder, ignored);
   if (!fs::exists(file_, ignored)) return;
@@ -70,13 +85,25 @@ std::optional<int> Settings::wholeNumberIn(double real) {
   return static_cast<int>(real);
 }
 
-bool Settings::load(const std::string& text) {
+bool Settings::load(const std::string& read) {
+  const std::string text = mended(read);
+  const bool textMended = text != read;
   const json object = json::parse(text, nullptr, false);
   if (!object.is_object()) return false;
+  int dropped = 0;
   for (const auto& [key, entry] : object.items()) {
-    const auto value = valueOf(entry);
-    if (!value) return false;
-    values_[key] = *value;
+    const auto value = keptOf(key, entry, textMended);
+    if (value) {
+      values_[key] = *value;
+    } else if (isUsed(key)) {
+      return false;
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped) {
+    log("settings", file_.string() + " holds " + std::to_string(dropped) +
+                        " keys that the game does not use with values that it cannot keep, so they are dropped");
   }
   return true;
 }
@@ -99,8 +126,7 @@ std::string Settings::toJson() const {
 
 void Settings::keepWithinLargestFile() {
   const std::string over = file_.string() + " would be larger than " + std::to_string(kLargestFile) + " bytes";
-  if (const auto unused =
-          std::erase_if(values_, [this](const auto& entry) { return isUsed && !isUsed(entry.first); })) {
+  if (const auto unused = std::erase_if(values_, [this](const auto& entry) { return !isUsed(entry.first); })) {
     log("settings", over + ", so the " + std::to_string(unused) + " keys that the game does not use are dropped");
     if (toJson().size() <= kLargestFile) return;
   }
@@ -125,7 +151,7 @@ bool Settings::flush() {
     keepWithinLargestFile();
     text = toJson();
   }
-  return writeWhole(file_, text);
+  return writeWhole(file_, text, kItsFile);
 }
 
 void Settings::store(const std::string& key, Value value) {
@@ -137,7 +163,7 @@ void Settings::store(const std::string& key, Value value) {
   const bool flushed = flush();
   if (!flushed && !failing_) log("settings", "cannot write " + file_.string() + "; progress will not be kept");
   failing_ = !flushed;
-  if (flushed && onStored) onStored(key);
+  if (flushed && onStored && values_.contains(key)) onStored(key);
 }
 
 }  // namespace engine

@@ -19,12 +19,15 @@ class Settings {
   using Held = std::variant<bool, int, double, std::string>;
   static constexpr std::string_view kFileName = "settings.json";
   // The real file holds a few KB. One beyond this many bytes is damaged, and is set aside without being read, so none
-  // is ever written: see `isUsed`.
+  // is ever written: see keepWithinLargestFile.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-  // A damaged file is set aside under another name, and the store starts empty. A file that cannot be read is left as
-  // it is: the store starts empty and keeps what is stored only while the game runs.
-  explicit Settings(const std::filesystem::path& folder);
+  // `isUsed` tells whether the game reads or writes a key; unset, it does every one. A key that it does not use and
+  // whose value the store cannot hold (null, a list, an object, a number beyond its types, text that is not UTF-8) is
+  // dropped. A damaged file is set aside under another name, and the store starts empty: one that is not a JSON object,
+  // or in which a key that the game uses holds such a value. A file that cannot be read is left as it is: the store
+  // starts empty and keeps what is stored only while the game runs.
+  explicit Settings(const std::filesystem::path& folder, std::function<bool(std::string_view key)> isUsed = {});
 
   // An absent key, or one of another type, reads as false, 0 or empty.
   bool getBool(const std::string& key) const { return find<bool>(key).value_or(false); }
@@ -55,22 +58,22 @@ class Settings {
   // The file as it is written: one key a line, or all on one line if only that keeps within kLargestFile.
   std::string toJson() const;
 
-  // Whether the game reads or writes a key; unset, it does every one. Where even one line would be larger than
-  // kLargestFile, a write first drops the keys that the game does not use, and then the largest of its own, which
-  // only a file made by hand can hold.
-  std::function<bool(std::string_view key)> isUsed;
-  // Hears of each write once it is on disk.
+  // Hears of each write once it is on disk, with the key in the file.
   std::function<void(const std::string& key)> onStored;
 
  private:
   static Held held(Value value);
   static std::optional<int> wholeNumberIn(double real);
-  bool load(const std::string& text);
+  bool isUsed(std::string_view key) const { return !isUsed_ || isUsed_(key); }
+  bool load(const std::string& read);
   void setAside();
+  // Where even one line would be larger than kLargestFile, drops the keys that the game does not use, and then the
+  // largest of its own, which only a file made by hand can hold.
   void keepWithinLargestFile();
   bool flush();
 
   std::filesystem::path file_;
+  std::function<bool(std::string_view key)> isUsed_;
   std::map<std::string, Held> values_;
   bool failing_ = false;
   bool unreadable_ = false;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The settings and the home screen camera's picture.
+constexpr std::array kOwnFiles{engine::Settings::kFileName, Mainscreen::kSavedPicture};
+
 constexpr std::array<Size, 4> kPhoneScreens{{{568, 320}, {1136, 640}, {1334, 750}, {2208, 1242}}};
 
 // By language id.
@@ -38,6 +41,8 @@ void setPaused(bool paused) {
 
 }  // namespace
 
+engine::GameData gameData() { return {kOwnFiles, isStoredKey}; }
+
 std::unique_ptr<GameApp> startGame() {
   engine::log("main", "starting");
   whichphase = kNoPhase;
@@ -47,7 +52,6 @@ std::unique_ptr<GameApp> startGame() {
 }
 
 void GameApp::applicationDidFinishLaunching() {
-  settings().isUsed = isStoredKey;
   settleLanguage();
   demoClass::My_LanguageCodeIs(kEnglish);
   resetSkeletonCache();

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/Files.h"
+
 class GameApp {
  public:
   void applicationDidFinishLaunching();
@@ -12,5 +14,7 @@ class GameApp {
   static int getCurrentLanguageID();
 };
 
+// What a platform takes the data folder with, before it makes the Director.
+engine::GameData gameData();
 // A platform's first call into the game, once it has made the Director.
 std::unique_ptr<GameApp> startGame();

@@ -7,7 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kAppActivity = "org/gamehost/cpp/AppActivity";
 constexpr auto kHostActivity = "org/gamehost/lib/GamehostActivity";
 constexpr auto kSurfaceView = "org/gamehost/lib/GamehostGLSurfaceView";
 constexpr auto kVideoActivity = "org/gamehost/lib/NimbelActivityWithoutMoreRate";
@@ -50,7 +49,7 @@ void demoClass::Open_Share_Sheet() {
   host().callStatic({kBridge, "SaveImageAndroidJNI", kTakesText}, "Image_Save.png");
 }
 
-void demoClass::getInstance() { callActivity("getInstance"); }
+void demoClass::getInstance() { callActivity(kCloseApp); }
 
 void demoClass::Show_Banner() { callBanner("adshow"); }
 

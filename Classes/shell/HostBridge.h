@@ -3,6 +3,10 @@
 
 #include <string>
 
+// The host's application class, and its method with which the home screen's back key asks the host to close the app.
+constexpr auto kAppActivity = "org/gamehost/cpp/AppActivity";
+constexpr auto kCloseApp = "getInstance";
+
 struct demoClass {
   static void QIVPromotion_ShowMoreButton();
   static void QIVPromotion_HideMoreButton();

@@ -1,16 +1,10 @@
-#include <algorithm>
-
 #include "Classes/floor/LevelScreen.h"
 #include "Classes/shell/HostBridge.h"
 #include "Classes/shell/LanguageSelection.h"
 #include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/TransitionRoundFade.h"
 #include "engine/Canvas.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-
-// The picture is written whole, and the data folder clears away only the drafts of the files that it knows.
-static_assert(std::ranges::find(engine::kOwnFiles, Mainscreen::kSavedPicture) != engine::kOwnFiles.end());
 
 void Mainscreen::onTouchesBegan(const Touch& touch) {
   const auto isFreeAndTouched = [&](const Node* node) { return node && isTouched(node, touch) && isTappable(node); };

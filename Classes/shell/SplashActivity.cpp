@@ -5,7 +5,7 @@
 
 void SplashActivity::init() {
   demoClass::QIVPromotion_HideMoreButton();
-  createSprite(this, "Default.png", kWindowCentre);
+  createSprite(this, kPicture, kWindowCentre);
   scheduleOnce(&SplashActivity::Navigate, 0.2f);
 }
 

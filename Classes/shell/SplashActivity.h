@@ -6,6 +6,8 @@
 class SplashActivity : public Layer {
  public:
   static constexpr std::string_view kName = "SplashActivity";
+  // Every pack of baked assets holds it, and the launch shows it first.
+  static constexpr std::string_view kPicture = "Default.png";
   void init();
 
  private:

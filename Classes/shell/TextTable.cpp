@@ -11,7 +11,7 @@ Property towerPositions;
 
 }  // namespace
 
-void loadTextTable() { towerPositions = assets().dictionary("MultiLanguage.plist"); }
+void loadTextTable() { towerPositions = assets().dictionary(kTextTableFile); }
 
 void settleLanguage() {
   LanguageID = settings().getBool("IsLocalAppLanguage") ? settings().getInt("MyMultiLanguageID") : kEnglish;

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The table's file. Every pack of baked assets holds it, and the launch reads it first.
+inline constexpr std::string_view kTextTableFile = "MultiLanguage.plist";
 
 // For the launch.
 void loadTextTable();

@@ -2,17 +2,11 @@
 
 #include <SDL.h>
 
+#include "Classes/shell/HostBridge.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace desktop {
-namespace {
-
-// The call that the home screen's back key makes.
-constexpr std::string_view kAppActivity = "org/gamehost/cpp/AppActivity";
-constexpr std::string_view kBack = "getInstance";
-
-}  // namespace
 
 bool DesktopHost::callStatic(const engine::HostMethod& method, const std::optional<std::string>& argument) {
   if (method.name == "multitouchon" || method.name == "multitouchoff") {
@@ -20,7 +14,7 @@ bool DesktopHost::callStatic(const engine::HostMethod& method, const std::option
   } else if (method.name == "SaveImageAndroidJNI") {
     engine::log("host", "the picture is at " +
                             (engine::director().platform.dataFolder.path() / argument.value_or("")).string());
-  } else if (method.classPath == kAppActivity && method.name == kBack) {
+  } else if (method.classPath == kAppActivity && method.name == kCloseApp) {
     close();
   }
   return true;

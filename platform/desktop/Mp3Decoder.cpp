@@ -7,36 +7,49 @@
 namespace desktop {
 namespace {
 
-// A sample of each channel, of as many as SDL may give a device.
-constexpr std::size_t kLargestSampleFrame = 8 * sizeof(std::int16_t);
-
-// The decoder's samples are taken a frame of layer III at a time: 1152 samples of each of two channels.
-constexpr std::size_t kFrameOfSamples = 1152 * 2 * sizeof(std::int16_t);
+// As many channels as SDL may give a device, and a sample of each.
+constexpr int kMostChannels = 8;
+constexpr std::size_t kLargestSampleFrame = kMostChannels * sizeof(std::int16_t);
 
 // Tags are skipped by their stated size, unread; mono comes as stereo; and no frame may change the format that the
 // first one set, or go on past the length that an info frame states.
 constexpr long kFlags =
     MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2 | MPG123_FORCE_STEREO | MPG123_NO_FRANKENSTEIN;
 
+// Samples of two channels into `samples` at `channels`: the two averaged for one, or else the first two and the others
+// silent.
+void spread(std::span<const std::int16_t> stereo, std::span<std::uint8_t> samples, int channels) {
+  const std::size_t frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+  std::array<std::int16_t, kMostChannels> frame{};
+  for (std::size_t at = 0; 2 * at < stereo.size(); ++at) {
+    const std::int16_t left = stereo[2 * at], right = stereo[2 * at + 1];
+    frame[0] = channels == 1 ? static_cast<std::int16_t>((left + right) / 2) : left;
+    frame[1] = right;
+    std::memcpy(samples.data() + at * frameBytes, frame.data(), frameBytes);
+  }
+}
+
 }  // namespace
 
-Mp3Decoder::Mp3Decoder(std::string_view bytes, SampleFormat format)
+Mp3Decoder::Mp3Decoder(std::string_view bytes, SampleFormat format, bool loops)
     : bytes_(bytes),
-      frameBytes_(static_cast<std::size_t>(format.channels) * sizeof(std::int16_t)),
+      channels_(format.channels),
+      loops_(loops),
       decoder_(mpg123_new(nullptr, nullptr), mpg123_delete),
-      converter_(nullptr, SDL_FreeAudioStream) {
-  long rate = 0;
-  int channels = 0, encoding = 0;
-  ended_ = !decoder_ || mpg123_param(decoder_.get(), MPG123_FLAGS, kFlags, 0) != MPG123_OK ||
+      resampler_(nullptr, soxr_delete) {
+  ended_ = channels_ < 1 || channels_ > kMostChannels || !decoder_ ||
+           mpg123_param(decoder_.get(), MPG123_FLAGS, kFlags, 0) != MPG123_OK ||
            mpg123_format_none(decoder_.get()) != MPG123_OK ||
            mpg123_format2(decoder_.get(), 0, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
-           mpg123_replace_reader_handle(decoder_.get(), readBytes, seek, nullptr) != MPG123_OK ||
-           mpg123_open_handle(decoder_.get(), this) != MPG123_OK ||
-           mpg123_getformat(decoder_.get(), &rate, &channels, &encoding) != MPG123_OK;
-  if (ended_) return;
-  converter_.reset(
-      SDL_NewAudioStream(AUDIO_S16SYS, channels, static_cast<int>(rate), AUDIO_S16SYS, format.channels, format.rate));
-  ended_ = !converter_;
+           mpg123_replace_reader_handle(decoder_.get(), readBytes, seek, nullptr) != MPG123_OK || !open();
+  if (ended_ || rate_ == format.rate) return;
+  // Undithered, so that a sound decodes to the same samples every time.
+  soxr_io_spec_t samples = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);
+  samples.flags |= SOXR_NO_DITHER;
+  const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+  soxr_error_t error = nullptr;
+  resampler_.reset(soxr_create(static_cast<double>(rate_), format.rate, 2, &error, &samples, &quality, nullptr));
+  ended_ = error || soxr_set_input_fn(resampler_.get(), supply, this, frame_.size() / 2);
 }
 
 mpg123_ssize_t Mp3Decoder::readBytes(void* decoder, void* buffer, std::size_t count) {
@@ -55,29 +68,62 @@ off_t Mp3Decoder::seek(void* decoder, off_t offset, int whence) {
   return self.at_ = from + offset;
 }
 
-// One frame's samples into the converter. What comes with an error is kept, and the sound ends there.
-void Mp3Decoder::decodeMore() {
-  std::array<std::uint8_t, kFrameOfSamples> frame;
-  std::size_t done = 0;
-  const int result = mpg123_read(decoder_.get(), frame.data(), frame.size(), &done);
-  ended_ = SDL_AudioStreamPut(converter_.get(), frame.data(), static_cast<int>(done)) != 0 || result != MPG123_OK;
-  if (ended_) SDL_AudioStreamFlush(converter_.get());
+// The resampler's source. No samples, given with a place, tell it that the sound has ended, so that it gives the
+// samples it holds back.
+std::size_t Mp3Decoder::supply(void* decoder, soxr_in_t* samples, std::size_t most) {
+  auto& self = *static_cast<Mp3Decoder*>(decoder);
+  *samples = self.frame_.data();
+  return self.decoded(most).size() / 2;
 }
 
-std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
-  const std::size_t wanted = samples.size() - samples.size() % frameBytes_;  // the converter gives whole frames only
+// The file from its start, for the first pass or the next.
+bool Mp3Decoder::open() {
+  at_ = 0;
+  passSamples_ = 0;
+  int channels = 0, encoding = 0;
+  return mpg123_open_handle(decoder_.get(), this) == MPG123_OK &&
+         mpg123_getformat(decoder_.get(), &rate_, &channels, &encoding) == MPG123_OK;
+}
+
+// The next samples at the file's rate, up to `most` of each channel, in `frame_`; none once the sound has ended. What
+// comes with an error is kept. A loop opens its file again at its end if the pass lasted a tenth of a second: a shorter
+// one, looped, would cost a decoder every few samples, so it plays once.
+std::span<const std::int16_t> Mp3Decoder::decoded(std::size_t most) {
+  while (!ended_) {
+    std::size_t done = 0;
+    const std::size_t room = std::min(2 * most, frame_.size()) * sizeof(std::int16_t);
+    const int result = mpg123_read(decoder_.get(), frame_.data(), room, &done);
+    const std::size_t samples = done / sizeof(std::int16_t);
+    passSamples_ += samples / 2;
+    if (result != MPG123_OK) ended_ = !loops_ || passSamples_ < static_cast<std::size_t>(rate_ / 10) || !open();
+    if (samples > 0) return std::span(frame_).first(samples);
+  }
+  return {};
+}
+
+// Samples of two channels at the mixer's rate, as many as `stereo` holds unless the sound ends first; says how many of
+// each channel.
+std::size_t Mp3Decoder::readStereo(std::span<std::int16_t> stereo) {
   std::size_t filled = 0;
-  while (converter_ && filled < wanted) {
-    const int got = SDL_AudioStreamGet(converter_.get(), samples.data() + filled, static_cast<int>(wanted - filled));
-    if (got > 0) {
-      filled += static_cast<std::size_t>(got);
-    } else if (ended_) {
-      break;
+  for (std::size_t got = 1; got > 0 && 2 * filled < stereo.size(); filled += got) {
+    const auto rest = stereo.subspan(2 * filled);
+    if (resampler_) {
+      got = soxr_output(resampler_.get(), rest.data(), rest.size() / 2);
     } else {
-      decodeMore();
+      const auto samples = decoded(rest.size() / 2);
+      std::ranges::copy(samples, rest.begin());
+      got = samples.size() / 2;
     }
   }
   return filled;
+}
+
+std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
+  const std::size_t frameBytes = static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
+  stereo_.resize(samples.size() / frameBytes * 2);
+  const std::size_t frames = readStereo(stereo_);
+  spread(std::span(stereo_).first(2 * frames), samples, channels_);
+  return frames * frameBytes;
 }
 
 bool yieldsSound(std::string_view bytes) {
@@ -89,14 +135,14 @@ DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_
   Mp3Decoder decoder(bytes, format);
   DecodedSound sound;
   constexpr std::size_t kPiece = 64 << 10;
-  for (std::size_t got = kPiece; got == kPiece && sound.samples.size() < longest;) {
+  for (std::size_t got = 1; got > 0 && sound.samples.size() < longest;) {
     const std::size_t at = sound.samples.size();
     sound.samples.resize(std::min(at + kPiece, longest));
     got = decoder.read(std::span(sound.samples).subspan(at));
     sound.samples.resize(at + got);
   }
   std::array<std::uint8_t, kLargestSampleFrame> more;
-  sound.cut = sound.samples.size() == longest && decoder.read(more) > 0;
+  sound.cut = decoder.read(more) > 0;
   sound.samples.shrink_to_fit();
   return sound;
 }
@@ -104,14 +150,7 @@ DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_
 void Mp3Loop::mixInto(std::span<std::uint8_t> samples) {
   if (paused) return;
   piece_.resize(samples.size());
-  std::size_t filled = decoder_->read(piece_);
-  // At its end the sound starts again from its first sample. One that yields nothing from there has nothing to loop.
-  while (filled < piece_.size()) {
-    decoder_.emplace(bytes_, format_);
-    const std::size_t got = decoder_->read(std::span(piece_).subspan(filled));
-    if (got == 0) break;
-    filled += got;
-  }
+  const std::size_t filled = decoder_.read(piece_);
   SDL_MixAudioFormat(samples.data(), piece_.data(), AUDIO_S16SYS, static_cast<std::uint32_t>(filled), volume);
 }
 

@@ -4,10 +4,11 @@
 
 #include <SDL.h>
 #include <mpg123.h>
+#include <soxr.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,26 +22,38 @@ struct SampleFormat {
   int channels = 2;
 };
 
-// A sound decoded a piece at a time. It ends at the end of its file, at the decoder's first error, or where a frame
-// would change its format. Tags are skipped unread. The bytes must outlive it.
+// A sound decoded a piece at a time, resampled where the file's rate is not the mixer's. It ends at the end of its
+// file, at the decoder's first error, or where a frame would change its format; one that loops starts again from there
+// with no gap, unless that pass lasted less than a tenth of a second. Tags are skipped unread. The bytes must outlive
+// it.
 class Mp3Decoder {
  public:
-  Mp3Decoder(std::string_view bytes, SampleFormat format);
+  Mp3Decoder(std::string_view bytes, SampleFormat format, bool loops = false);
   Mp3Decoder(Mp3Decoder&&) = delete;  // the decoder reads through its address
 
-  // Fills `samples` from the start, wholly unless the sound ends first, and says how many bytes it filled.
+  // Fills `samples` from the start with whole sample frames, wholly unless the sound ends first, and says how many
+  // bytes it filled.
   std::size_t read(std::span<std::uint8_t> samples);
 
  private:
   static mpg123_ssize_t readBytes(void* decoder, void* buffer, std::size_t count);
   static off_t seek(void* decoder, off_t offset, int whence);
-  void decodeMore();
+  static std::size_t supply(void* decoder, soxr_in_t* samples, std::size_t most);
+  bool open();
+  std::span<const std::int16_t> decoded(std::size_t most);
+  std::size_t readStereo(std::span<std::int16_t> stereo);
 
   std::string_view bytes_;
-  off_t at_ = 0;            // the decoder's place in `bytes_`
-  std::size_t frameBytes_;  // a sample of each channel
+  off_t at_ = 0;  // the decoder's place in `bytes_`
+  int channels_;  // of the samples read
+  bool loops_;
+  long rate_ = 0;                // the file's samples of each channel a second
+  std::size_t passSamples_ = 0;  // of each channel, decoded since the file was last opened
   std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder_;
-  std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter_;
+  // From the file's rate to the mixer's, across every pass of a loop; none where the two are the same.
+  std::unique_ptr<soxr, void (*)(soxr_t)> resampler_;
+  std::array<std::int16_t, 1152 * 2> frame_;  // a frame of layer III, of two channels
+  std::vector<std::int16_t> stereo_;          // of the last read, before its channels are spread
   bool ended_ = false;
 };
 
@@ -58,8 +71,7 @@ DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_
 // mixer's thread while its volume and pause are set on another.
 class Mp3Loop {
  public:
-  Mp3Loop(std::string bytes, SampleFormat format)
-      : bytes_(std::move(bytes)), format_(format), decoder_(std::in_place, bytes_, format_) {}
+  Mp3Loop(std::string bytes, SampleFormat format) : bytes_(std::move(bytes)), decoder_(bytes_, format, true) {}
   Mp3Loop(Mp3Loop&&) = delete;  // its decoder reads its bytes where they are
 
   // Mixes the next samples into `samples` at the volume, from 0 to SDL_MIX_MAXVOLUME, unless paused; a sound that
@@ -71,8 +83,7 @@ class Mp3Loop {
 
  private:
   std::string bytes_;
-  SampleFormat format_;
-  std::optional<Mp3Decoder> decoder_;
+  Mp3Decoder decoder_;
   std::vector<std::uint8_t> piece_;
 };
 

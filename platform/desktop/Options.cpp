@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <stdexcept>
+
+#include "Classes/shell/SplashActivity.h"
+#include "Classes/shell/TextTable.h"
 
 namespace desktop {
 namespace {
@@ -22,6 +26,24 @@ engine::Size parseWindow(const std::string& text) {
     throw std::runtime_error("--window takes a size such as 1280x768, not '" + text + "'");
   }
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// What every pack of baked assets holds and the launch reads first. A pack that lacks some of them is damaged, and
+// opens; a folder that lacks them all holds other files, or the assets' sources.
+constexpr std::array kLaunchFiles{kTextTableFile, SplashActivity::kPicture};
+
+// Refuses what would open a black window: no folder, or one without any of the launch's files.
+void checkAssets(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored)) {
+    throw std::runtime_error("no asset folder at " + folder.string());
+  }
+  if (std::ranges::none_of(kLaunchFiles, [&](std::string_view file) {
+        return std::filesystem::is_regular_file(folder / file, ignored);
+      })) {
+    throw std::runtime_error("no baked assets in " + folder.string() + ": it holds neither " +
+                             std::string(kTextTableFile) + " nor " + std::string(SplashActivity::kPicture));
+  }
 }
 
 }  // namespace
@@ -59,10 +81,7 @@ Options parseOptions(std::span<char*> words, OptionHandlers handlers) {
       return std::string(words[i]);
     });
   }
-  std::error_code ignored;
-  if (!options.help && !std::filesystem::is_directory(options.assets, ignored)) {
-    throw std::runtime_error("no asset folder at " + options.assets.string());
-  }
+  if (!options.help) checkAssets(options.assets);
   return options;
 }
 

@@ -22,7 +22,8 @@ struct Options {
 // A program's own options, by name. A handler calls `value` to take the next word.
 using OptionHandlers = std::map<std::string, std::function<void(const std::function<std::string()>& value)>>;
 
-// Reads --window, --data, --assets, --help and `extra`. A fault throws std::runtime_error, worded for the user.
+// Reads --window, --data, --assets, --help and `extra`. A fault throws std::runtime_error, worded for the user; so does
+// an asset folder that holds none of the files that every baked pack has and the launch reads first.
 Options parseOptions(std::span<char*> words, OptionHandlers extra);
 
 // Where progress is kept when no --data is given, by the XDG base directory rules: "pelmora" in the first of

@@ -312,7 +312,7 @@ bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {
   SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
   const std::string png = pngOfTarget();
   SDL_SetRenderTarget(renderer_, nullptr);
-  return !png.empty() && writeWhole(file, png);
+  return !png.empty() && writeWhole(file, png, engine::director().platform.dataFolder.game().files);
 }
 
 }  // namespace desktop

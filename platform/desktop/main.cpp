@@ -81,7 +81,7 @@ void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& eve
 
 void play(const Options& options, WindowMode mode) {
   // Before the window opens, so that a second copy on the folder shows nothing.
-  engine::DataFolder data(options.data.empty() ? userDataFolder() : options.data);
+  engine::DataFolder data(options.data.empty() ? userDataFolder() : options.data, gameData());
   SdlGraphics graphics(options.window, mode);
   int width = 0, height = 0;
   SDL_GetWindowSize(graphics.window(), &width, &height);

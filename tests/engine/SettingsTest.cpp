@@ -44,7 +44,7 @@ class Holder {
   [[noreturn]] static void holdUntilKilled(const fs::path& folder, bool asAnOrdinaryUser, int ready) {
     try {
       if (!asAnOrdinaryUser || becomeOrdinary()) {
-        const DataFolder taken(folder);
+        const DataFolder taken(folder, gameData());
         if (write(ready, "!", 1) == 1) pause();
       }
     } catch (...) {
@@ -59,7 +59,7 @@ class Holder {
 // 0 if the folder is held elsewhere, 1 if this process can take it too.
 int takenToo(const fs::path& folder) {
   try {
-    const DataFolder taken(folder);
+    const DataFolder taken(folder, gameData());
     return 1;
   } catch (const DataFolder::InUse&) {
     return 0;
@@ -71,9 +71,10 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
-  const std::array<std::pair<std::string, bool>, 10> besides{{
+  const std::array<std::pair<std::string, bool>, 11> besides{{
       {std::string(Settings::kFileName), true},
       {draft + std::to_string(ended), false},
+      {draft + "0" + std::to_string(ended), true},    // a number as the game never writes it
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
@@ -88,9 +89,9 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   fs::permissions(folder.path, fs::perms::all);
 
   // Taken by this user, and again by an ordinary one, for whom the copies above run under another user.
-  { const DataFolder taken(folder.path); }
+  { const DataFolder taken(folder.path, gameData()); }
   EXPECT_EQ(inAnOrdinaryProcess([&] {
-              const DataFolder taken(folder.path);
+              const DataFolder taken(folder.path, gameData());
               return 0;
             }),
             0);
@@ -101,8 +102,8 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
 TEST(DataFolder, OnlyTheGamesOwnFilesAreWrittenWhole) {
   const TemporaryFolder folder;
   const LoggedLines log;
-  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine"));
-  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}"));
+  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine", gameData().files));
+  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}", gameData().files));
   EXPECT_EQ(contentsOf(folder.path), (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}}));
   EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files")));
 }
@@ -117,19 +118,19 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   writeFile(data.path / Settings::kFileName, "damaged");
   writeFile(data.path / (std::string(Settings::kFileName) + ".new" + std::to_string(anEndedProcess())), "half");
   const auto held = contentsOf(data.path);
-  EXPECT_THROW(DataFolder{data.path}, DataFolder::InUse);
+  EXPECT_THROW(DataFolder(data.path, gameData()), DataFolder::InUse);
   EXPECT_EQ(heldElsewhere(), 0);
   EXPECT_EQ(contentsOf(data.path), held) << "the second run writes nothing";
-  EXPECT_NO_THROW(DataFolder{other.path}) << "another folder is free";
+  EXPECT_NO_THROW(DataFolder(other.path, gameData())) << "another folder is free";
   game.reset();
-  EXPECT_NO_THROW(DataFolder{data.path});
+  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
 
   // A run that is killed lets go of the folder.
   Holder holder(data.path);
   ASSERT_TRUE(holder.waits());
   EXPECT_EQ(heldElsewhere(), 0);
   holder.kill();
-  EXPECT_NO_THROW(DataFolder{data.path});
+  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
 }
 
 // In a folder that two accounts share, the lock file is the first one's and the second may only read it.
@@ -221,6 +222,144 @@ TEST(Settings, ADayReachedOverAFileOfAnySizeThatIsReadIsThereOnTheNextStart) {
     EXPECT_FALSE(fs::exists(data.path / (std::string(Settings::kFileName) + ".damaged")));
     const auto dropsTheirs = [](const std::string& line) { return line.find("does not use") != std::string::npos; };
     EXPECT_EQ(std::ranges::count_if(log.lines, dropsTheirs), othersKept ? 0 : 1);
+  }
+}
+
+// A file written by another version of the game or by hand keeps its day, and what else the store can hold, whatever
+// the keys that the game does not use hold. It is set aside only if it is no JSON object, or if a key that the game
+// uses holds what the game cannot read: null, a list, an object, a number beyond its types, or bytes that are not
+// UTF-8.
+TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
+  const std::string day7 = R"({"Day_Count":7,"First_Install":true,"Theirs":"kept",)";
+  enum Logged { kNothing, kDropped, kSetAside };
+  const struct {
+    const char* what;
+    std::string file;
+    Logged logged;
+  } cases[] = {
+      {"null under another's key", R"({"Day_Count":7,"First_Install":true,"AdView2":null})", kDropped},
+      {"a list under another's key", day7 + R"("Other":[1,2]})", kDropped},
+      {"an object under another's key", day7 + R"("Other":{"a":1}})", kDropped},
+      {"a number beyond the store's types under another's key", day7 + R"("Other":1e99})", kDropped},
+      {"bytes that are not UTF-8 in another's value", day7 + "\"Other\":\"caf\xe9\"}", kDropped},
+      {"bytes that are not UTF-8 in another's key", day7 + "\"Oth\xe9r\":1}", kDropped},
+      {"a list nested deeply under another's key",
+       day7 + R"("Other":)" + std::string(400000, '[') + std::string(400000, ']') + "}", kDropped},
+      {"another's keys of plain values", day7 + R"("Other":2})", kNothing},
+      {"a key of the game's own of another plain type, read as false", day7 + R"("AdView":"yes"})", kNothing},
+      {"null under a key of the game's own", day7 + R"("AdView":null})", kSetAside},
+      {"the day as a list", R"({"Day_Count":[7],"First_Install":true,"Theirs":"kept"})", kSetAside},
+      {"bytes that are not UTF-8 in a value of the game's own", day7 + "\"1000\":\"boy\xe9.atlas\"}", kSetAside},
+      {"bytes that are not UTF-8 in a key of the game's own", day7 + "\"SpineDataFlag_\xe9\":true}", kSetAside},
+      {"bytes that are not UTF-8 outside any text", day7 + R"("Other":2})" + "\xe9", kSetAside},
+      {"no object", "[" + day7 + R"("Other":2}])", kSetAside},
+      {"no JSON", day7, kSetAside},
+  };
+  for (const auto& [what, text, logged] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder data;
+    const fs::path file = data.path / Settings::kFileName, aside = file.string() + ".damaged";
+    ASSERT_LE(text.size(), Settings::kLargestFile);
+    writeFile(file, text);
+    std::vector<std::string> lines;
+    {
+      const LoggedLines log;
+      const Game game({.data = data.path});
+      std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                           [&](const std::string& line) { return line.starts_with(file.string()); });
+    }
+    const std::vector<std::string> expected[] = {
+        {},
+        {file.string() +
+         " holds 1 keys that the game does not use with values that it cannot keep, so they are dropped"},
+        {file.string() + " is damaged; it is kept as " + aside.string()},
+    };
+    EXPECT_EQ(lines, expected[logged]);
+    const Game next({.data = data.path});
+    const bool kept = logged != kSetAside;
+    EXPECT_EQ(settings().getInt("Day_Count"), kept ? 7 : 1);
+    EXPECT_EQ(settings().getString("Theirs"), kept && text.find("Theirs") != text.npos ? "kept" : "");
+    EXPECT_EQ(settings().find<int>("Other").has_value(), logged == kNothing && text.find("Other") != text.npos);
+    EXPECT_EQ(fs::exists(aside), !kept);
+  }
+}
+
+// The key "n", numbers, and texts of a kilobyte: on one line as the store writes them, `over` bytes more than the
+// largest file.
+json nearlyTheLargestFile(std::ptrdiff_t over) {
+  json keys = {{"n", 1}};
+  for (int i = 0; i < 600; ++i) keys[numbered("f", i, "")] = 9e9;
+  for (std::size_t i = 0, size = keys.dump().size(); size < Settings::kLargestFile - 1000; ++i) {
+    const std::string key = numbered("p", static_cast<int>(i), "");
+    keys[key] = std::string(1000, 'x');
+    size += key.size() + 1000 + std::string_view(R"("":"",)").size();
+  }
+  keys["pad"] = "";
+  keys["pad"] = std::string(Settings::kLargestFile + over - keys.dump().size(), 'x');
+  return keys;
+}
+
+// As a file made by hand may write them, far shorter than the store does.
+std::string withShortNumbers(const json& keys) {
+  constexpr std::string_view kLong = ":9000000000.0";
+  const std::string text = keys.dump();
+  std::string shorter;
+  for (std::size_t from = 0, at = 0; from < text.size(); from = at + kLong.size()) {
+    at = std::min(text.find(kLong, from), text.size());
+    shorter.append(text, from, at - from);
+    if (at < text.size()) shorter += ":9e9";
+  }
+  return shorter;
+}
+
+// Only where even one line would be too large does a write drop keys: those that the game does not use, and then no
+// more of the largest of its own than it must, to a file of the largest size at most. A key dropped is not reported as
+// stored.
+TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargestFile) {
+  const std::string big(2000, 'b');
+  const struct {
+    const char* what;
+    std::ptrdiff_t over;  // what the file holds but "big" and "theirs", on one line beyond the largest file
+    bool bigInFile, theirsInFile;
+    std::string stored;
+    Settings::Value value;
+    int theirsDropped, ownDropped;
+  } cases[] = {
+      {"the largest file once the largest key is dropped", 0, true, false, "n", 2, 0, 1},
+      {"a byte more", 1, true, false, "n", 2, 0, 2},
+      {"the largest file once the key stored is dropped", 0, false, false, "big", big, 0, 1},
+      {"the largest file once the others' key is dropped", 0, false, true, "n", 2, 1, 0},
+      {"the others' key and then the largest key dropped", 0, true, true, "n", 2, 1, 1},
+  };
+  for (const auto& [what, over, bigInFile, theirsInFile, stored, value, theirsDropped, ownDropped] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder data;
+    const fs::path file = data.path / Settings::kFileName;
+    json keys = nearlyTheLargestFile(over);
+    if (bigInFile) keys["big"] = big;
+    if (theirsInFile) keys["theirs"] = big;
+    writeFile(file, withShortNumbers(keys));
+    ASSERT_LE(fs::file_size(file), Settings::kLargestFile);
+    const LoggedLines log;
+    Settings settings(data.path, [](std::string_view key) { return key != "theirs"; });
+    std::vector<std::string> reported;
+    settings.onStored = [&](const std::string& key) { reported.push_back(key); };
+    settings.store(stored, value);
+
+    const std::string tooLarge =
+        file.string() + " would be larger than " + std::to_string(Settings::kLargestFile) + " bytes";
+    std::vector<std::string> expected;
+    if (theirsDropped) expected.push_back(tooLarge + ", so the 1 keys that the game does not use are dropped");
+    if (ownDropped) {
+      expected.push_back(tooLarge + " with the game's own keys alone, so its " + std::to_string(ownDropped) +
+                         " largest are dropped");
+    }
+    EXPECT_EQ(log.lines, expected);
+    const std::string written = readFile(file).value();
+    EXPECT_LE(written.size(), Settings::kLargestFile);
+    EXPECT_EQ(written, settings.toJson());
+    EXPECT_FALSE(settings.find<std::string>("big") || settings.find<std::string>("theirs"));
+    EXPECT_EQ(reported, stored == "n" ? std::vector<std::string>{"n"} : std::vector<std::string>{});
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
-#include "tests/support/Game.h"
+#include "tests/support/Basics.h"
 #include "tests/support/LoggedLines.h"
 
 namespace {

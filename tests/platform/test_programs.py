@@ -3,6 +3,7 @@
 import array
 import json
 import os
+import pwd
 import re
 import subprocess
 import tempfile
@@ -12,6 +13,7 @@ from pathlib import Path
 
 BUILD = Path(os.environ["PELMORA_BUILD"])
 ASSETS = os.environ["PELMORA_ASSETS"]
+SOURCES = Path(__file__).resolve().parents[2] / "assets"
 SCREEN_WIDTH = 1400
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
@@ -49,9 +51,9 @@ def contents(folder):
     return {path.name: path.read_bytes() for path in Path(folder).iterdir()}
 
 
-def play_to_the_first_frame(command, env, cwd="/", seconds_after=0):
+def play_to_the_first_frame(command, env, cwd="/", seconds_after=0, **options):
     """Starts the game, lets it play a while after its first frame and ends it: its status and what it logged."""
-    with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd=cwd) as game:
+    with subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True, cwd=cwd, **options) as game:
         log = ""
         while "the first frame is up" not in log and game.poll() is None:
             log += game.stderr.readline()
@@ -70,11 +72,14 @@ def drive(lines, *options):
 
 class CommandLine(unittest.TestCase):
     def test_a_fault_gives_one_clear_line_and_a_failure(self):
+        empty = self.enterContext(tempfile.TemporaryDirectory())
         cases = [
             (["--colour"], {}, "unknown option"),
             (["--window", "12x"], {}, "--window takes"),
             (["--data"], {}, "needs a value"),
-            (["--assets", "/nowhere"], {}, "no asset folder"),
+            (["--assets", "/nowhere"], {}, "no asset folder at /nowhere"),
+            (["--assets", empty], {}, f"no baked assets in {re.escape(empty)}:"),
+            (["--assets", SOURCES], {}, f"no baked assets in {re.escape(str(SOURCES))}:"),
             ([], {}, "no display"),
             ([], {"XDG_RUNTIME_DIR": "/nowhere"}, "no display"),
             ([], {"SDL_VIDEODRIVER": "offscreen", "SDL_RENDER_DRIVER": "software"}, "no usable renderer"),
@@ -97,6 +102,20 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(status, 0, log)
                 self.assertIn("Day_Count", Path(home, ".local/share/pelmora/settings.json").read_text())
                 self.assertEqual(list(start.iterdir()), [])
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root can run the game as a user whom the system does not know")
+    def test_with_no_home_folder_known_progress_is_kept_where_the_game_was_started_and_it_says_so(self):
+        known = {user.pw_uid for user in pwd.getpwall()}
+        stranger = next(uid for uid in range(54321, 65534) if uid not in known)
+        with tempfile.TemporaryDirectory() as start:
+            os.chmod(start, 0o777)
+            env = {name: value for name, value in NO_DISPLAY.items() if name not in ("HOME", "XDG_DATA_HOME")}
+            env.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+            command = [BUILD / "pelmora", "--assets", ASSETS]
+            status, log = play_to_the_first_frame(command, env, start, user=stranger, group=stranger, extra_groups=[])
+            self.assertEqual(status, 0, log)
+            self.assertIn(f"main: no home folder is known, so progress is kept in {start}/pelmora-data\n", log)
+            self.assertIn("Day_Count", Path(start, "pelmora-data/settings.json").read_text())
 
     def test_neither_program_stands_in_for_a_function_of_the_system(self):
         for program in ("pelmora", "pelmora-drive"):

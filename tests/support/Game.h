@@ -1,23 +1,11 @@
 // What the tests of scenes share: a launched game, and ways to ask about it.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <fstream>
-
 #include "Classes/toolkit/Toolkit.h"
+#include "tests/support/Basics.h"
 #include "tools/drive/Player.h"
 
 using namespace drive;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
-
-// Puts these bytes in the file, in place of what it held.
-inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 namespace engine {
 inline void PrintTo(Point point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }

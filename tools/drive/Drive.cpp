@@ -12,12 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-fs::path makeTemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "pelmora-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
-  return pattern;
-}
-
 // The driver's clock stands at a quarter past nine, so that a run never depends on when it is made.
 std::tm fixedTime() { return {.tm_min = 15, .tm_hour = 9, .tm_mday = 1, .tm_year = 120}; }
 
@@ -37,13 +31,6 @@ std::string touchLine(const char* verb, Point point, int finger) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() : path(makeTemporaryFolder()) {}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
-}
-
 bool RecordingHost::callStatic(const HostMethod& method, const std::optional<std::string>& argument) {
   calls.push_back({method.name, argument.value_or("")});
   return DesktopHost::callStatic(method, argument);
@@ -61,8 +48,8 @@ void RecordingHost::showMessage(const std::string& title, const std::string& tex
 Drive::Drive(const Launch& launch)
     : graphics_(launch.window, desktop::WindowMode::Offscreen),
       director_({graphics_, launch.sound ? *launch.sound : silence_, launch.host ? *launch.host : host, launch.assets,
-                 DataFolder(launch.data.empty() ? temporary_.emplace().path : launch.data), launch.window, launch.seed,
-                 fixedTime}),
+                 DataFolder(launch.data.empty() ? temporary_.emplace().path : launch.data, gameData()), launch.window,
+                 launch.seed, fixedTime}),
       app_(startGame()),
       random_(~launch.seed) {
   director_.audio.onPlay = [this](std::string_view file) { sounds.emplace_back(file); };

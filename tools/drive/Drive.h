@@ -8,20 +8,11 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SdlGraphics.h"
 #include "platform/desktop/SdlSound.h"
+#include "tools/drive/TemporaryFolder.h"
 
 namespace drive {
 
 using engine::Point;
-
-// Made empty, and removed with all in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-  const std::filesystem::path path;
-};
 
 class RecordingHost : public desktop::DesktopHost {
  public:
