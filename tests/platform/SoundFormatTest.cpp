@@ -8,13 +8,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
-#include "tests/support/Game.h"
+#include "tests/support/Basics.h"
+#include "tests/support/Samples.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ using desktop::SampleFormat;
 constexpr int kBakedRate = 44100;
 const fs::path kTune = fs::path(PELMORA_ASSETS) / "main screen.mp3";  // the home screen's, of 32 s
 const fs::path kEffect = fs::path(PELMORA_ASSETS) / "003.mp3";        // the longest effect, 6.4 s
-
-std::vector<std::int16_t> asSamples(std::span<const std::uint8_t> bytes) {
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-  return samples;
-}
 
 std::vector<std::int16_t> decodedWhole(std::string_view bytes, SampleFormat format) {
   return asSamples(desktop::decodeWhole(bytes, format, std::size_t{1} << 30).samples);

@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <set>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "platform/desktop/SdlSound.h"
 #include "tests/support/Basics.h"
 #include "tests/support/LoggedLines.h"
+#include "tests/support/Samples.h"
 
 namespace {
 
@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 using desktop::SampleFormat;
 
 const fs::path kSound = fs::path(PELMORA_ASSETS) / "Mop sweep.mp3";
-
-std::vector<std::int16_t> asSamples(std::span<const std::uint8_t> bytes) {
-  std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-  return samples;
-}
 
 // Read as the mixer reads music, a piece at a time: the sound again and again with no sample between, at its volume,
 // and nothing while paused, after which it goes on from where it was.
