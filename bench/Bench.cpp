@@ -177,6 +177,35 @@ std::optional<double> untilHeard(Output& out, Clock::duration phase, const std::
   return std::chrono::duration<double, std::milli>(out.heardAt.load() - asked).count();
 }
 
+struct FirstSounds {
+  std::vector<double> effects, music;
+};
+
+// Every sound of the pack asked for in turn, each once the one before has stopped; nothing if one is not heard.
+std::optional<FirstSounds> timeFirstSounds(engine::Audio& audio, Output& out, Clock::duration period) {
+  constexpr int kPhases = 8;
+  constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
+  FirstSounds times;
+  for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
+    const std::string name = file.path().filename();
+    const bool isMusic = std::ranges::find(kMusic, name) != kMusic.end();
+    if (!isMusic && file.path().extension() != ".mp3") continue;
+    audio.stopAllEffects();
+    audio.stopMusic();
+    const auto phase = period * static_cast<int>((times.effects.size() + times.music.size()) % kPhases) / kPhases;
+    const auto heard = untilHeard(out, phase, [&] {
+      if (isMusic) {
+        audio.playMusic(name);
+      } else {
+        audio.play(name);
+      }
+    });
+    if (!heard) return {};
+    (isMusic ? times.music : times.effects).push_back(*heard);
+  }
+  return times;
+}
+
 // From the game asking for a sound to the end of the mixer's callback that mixes its first samples, each file heard for
 // the first time: the effects, and the music that the home screen and the floor play. It goes the game's way, through
 // the check that reads and judges the file, so the wait for the mixer's next callback counts too: a touch comes at any
@@ -191,33 +220,14 @@ void firstSound(benchmark::State& state) {
     Output out;
     Mix_SetPostMix(listen, &out);
     const auto period = mixPeriod(out);
-    if (!period) return state.SkipWithError("the mixer does not mix");
-    constexpr int kPhases = 8;
-    constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
-    std::vector<double> effects, music;
-    for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
-      const std::string name = file.path().filename();
-      const bool isMusic = std::ranges::find(kMusic, name) != kMusic.end();
-      if (!isMusic && file.path().extension() != ".mp3") continue;
-      audio.stopAllEffects();
-      audio.stopMusic();
-      const auto phase = *period * static_cast<int>((effects.size() + music.size()) % kPhases) / kPhases;
-      const auto heard = untilHeard(out, phase, [&] {
-        if (isMusic) {
-          audio.playMusic(name);
-        } else {
-          audio.play(name);
-        }
-      });
-      if (!heard) return state.SkipWithError((name + " was not heard").c_str());
-      (isMusic ? music : effects).push_back(*heard);
-    }
+    auto times = period ? timeFirstSounds(audio, out, *period) : std::nullopt;
     Mix_SetPostMix(nullptr, nullptr);
+    if (!times) return state.SkipWithError("a sound was not heard");
     state.counters["mix_period_ms"] = std::chrono::duration<double, std::milli>(*period).count();
-    std::ranges::sort(effects);
-    state.counters["effect_median_ms"] = effects[effects.size() / 2];
-    state.counters["effect_worst_ms"] = effects.back();
-    state.counters["music_worst_ms"] = std::ranges::max(music);
+    std::ranges::sort(times->effects);
+    state.counters["effect_median_ms"] = times->effects[times->effects.size() / 2];
+    state.counters["effect_worst_ms"] = times->effects.back();
+    state.counters["music_worst_ms"] = std::ranges::max(times->music);
   }
 }
 
