@@ -1,6 +1,6 @@
-// The decoder at every format that SDL may give a device: each sound to its end, and the music round again at its own
-// length, whatever the file's rate; the file's own samples where the rates agree; and a damaged tune that costs no more
-// than a good one.
+// The decoder at every format that SDL may give a device: each sound to its end and in the channels that it should
+// reach, and the music round again at its own length, whatever the file's rate; the file's own samples where the rates
+// agree; and a damaged tune that costs no more than a good one.
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <mpg123.h>
@@ -45,38 +45,42 @@ std::vector<std::int16_t> plainlyDecoded(const fs::path& file) {
   return asSamples(samples);
 }
 
+// The fixtures that the tests make, for as long as they run.
+const fs::path& fixtures() {
+  static const TemporaryFolder folder;
+  return folder.path;
+}
+
+// Runs in the folder of fixtures a command that makes the file `name` there.
+fs::path make(const std::string& name, const std::string& command) {
+  const std::string there = "cd '" + fixtures().string() + "' && " + command;
+  EXPECT_EQ(std::system(there.c_str()), 0) << command;
+  return fixtures() / name;
+}
+
 // A sound made again at 48 kHz, as a pack given to the game might hold it, beside the source.
 struct Source {
   fs::path file;
   int rate;
 };
 const std::vector<Source>& sourcesOf(const fs::path& baked) {
-  static const TemporaryFolder folder;
   static std::map<fs::path, std::vector<Source>> made;
   if (!made.contains(baked)) {
-    const fs::path file = folder.path / (baked.stem().string() + " at 48 kHz.mp3");
-    const std::string command =
-        "lame --quiet --mp3input --resample 48 '" + baked.string() + "' '" + file.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    made[baked] = {{baked, kBakedRate}, {file, 48000}};
+    const std::string name = baked.stem().string() + " at 48 kHz.mp3";
+    made[baked] = {
+        {baked, kBakedRate},
+        {make(name, "lame --quiet --mp3input --resample 48 '" + baked.string() + "' '" + name + "'"), 48000}};
   }
   return made[baked];
 }
 
-// Sample frames of two channels spread over `channels` as a device of that many hears them: the two averaged for one,
-// else the first two and the others silent.
-std::vector<std::int16_t> spread(const std::vector<std::int16_t>& stereo, int channels) {
-  std::vector<std::int16_t> samples;
-  for (std::size_t at = 0; at + 1 < stereo.size(); at += 2) {
-    const std::int16_t left = stereo[at], right = stereo[at + 1];
-    if (channels == 1) {
-      samples.push_back(static_cast<std::int16_t>((left + right) / 2));
-    } else {
-      samples.insert(samples.end(), {left, right});
-      samples.insert(samples.end(), static_cast<std::size_t>(channels) - 2, 0);
-    }
-  }
-  return samples;
+// A tone on the left alone, 0.3 s of A at half scale in the baked format, with the right exactly silent: the game's
+// own sounds are all mono.
+const fs::path& leftTone() {
+  static const fs::path file = make("left.mp3",
+                                    "sox -D -n -r 44100 -c 2 -b 16 left.wav synth 0.3 sine 440 vol 0.5 remix 1 0 && "
+                                    "lame --quiet -m s left.wav left.mp3");
+  return file;
 }
 
 class AtTheDevicesFormat : public testing::TestWithParam<std::tuple<int, int>> {
@@ -92,15 +96,29 @@ class AtTheDevicesFormat : public testing::TestWithParam<std::tuple<int, int>> {
 };
 
 // Every sample frame of the sound, and no more: at another rate, within a sample frame of its length there, its tail
-// included, in the same channels as at two.
+// included.
 TEST_P(AtTheDevicesFormat, AnEffectDecodesToItsEnd) {
   for (const Source& source : sourcesOf(kEffect)) {
     SCOPED_TRACE(source.file.filename());
     const std::string bytes = readFile(source.file).value();
     const auto samples = decodedWhole(bytes, format);
     EXPECT_NEAR(static_cast<double>(samples.size() / channels), lengthOf(source), 1.0);
-    EXPECT_EQ(samples, spread(decodedWhole(bytes, {format.rate, 2}), format.channels));
   }
+}
+
+// A sound on the left alone is heard on the device's first channel alone: at its level where there are two or more,
+// at half of it where there is one, with every other channel silent. Its left at the device's rate is that of two
+// channels there, which at the file's own rate are the samples that the file holds.
+TEST_P(AtTheDevicesFormat, ASoundOnTheLeftIsHeardOnTheFirstChannelAlone) {
+  const std::string bytes = readFile(leftTone()).value();
+  const auto stereo = decodedWhole(bytes, {format.rate, 2});
+  std::vector<std::int16_t> heard;
+  for (std::size_t at = 0; at < stereo.size(); at += 2) {
+    heard.push_back(format.channels == 1 ? static_cast<std::int16_t>(stereo[at] / 2) : stereo[at]);
+    heard.insert(heard.end(), channels - 1, 0);
+  }
+  ASSERT_THAT(heard, Contains(Not(0)));
+  EXPECT_EQ(decodedWhole(bytes, format), heard);
 }
 
 // Where a stretch of the music's first pass comes again, searched within 20 ms of where it should.
@@ -148,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(SoundFormats, AtTheDevicesFormat,
 
 // Where the device's rate is the file's, in two channels, the samples are those that the file holds, untouched.
 TEST(SoundFormats, AtTheFilesOwnRateASoundIsItsOwnSamples) {
-  for (const Source& source : sourcesOf(kEffect)) {
+  std::vector<Source> sources = sourcesOf(kEffect);
+  sources.push_back({leftTone(), kBakedRate});
+  for (const Source& source : sources) {
     SCOPED_TRACE(source.file.filename());
     EXPECT_EQ(decodedWhole(readFile(source.file).value(), {source.rate, 2}), plainlyDecoded(source.file));
   }
