@@ -182,36 +182,60 @@ TEST(SoundFormats, ASoundEndsWhereItsInfoFrameSays) {
   EXPECT_EQ(decodedWhole(sound + more, {}), decodedWhole(sound, {}));
 }
 
-// The home tune with its info frame cut to `samples` of a loud stretch: four frames, less what its encoder's tag says
-// it padded at each end.
+// The home tune with its info frame cut to `samples` of a loud stretch: four frames and as many more as the samples
+// fill, less what its encoder's tag says it padded at each end.
 std::string cutTo(std::size_t samples) {
   std::string tune = readFile(kTune).value();
-  constexpr std::size_t kFrames = 4, kSkipped = 1164;
-  const std::size_t padded = kFrames * 1152 - kSkipped - samples;
-  tune.replace(tune.find("Xing") + 8, 4, std::string{'\0', '\0', '\0', static_cast<char>(kFrames)});
+  constexpr std::size_t kFrame = 1152, kSkipped = 1164;
+  const std::size_t frames = 4 + samples / kFrame, padded = frames * kFrame - kSkipped - samples;
+  tune.replace(tune.find("Xing") + 8, 4, std::string{'\0', '\0', '\0', static_cast<char>(frames)});
   const char gaps[] = {static_cast<char>(kSkipped >> 4), static_cast<char>((kSkipped & 15) << 4 | padded >> 8),
                        static_cast<char>(padded & 0xff)};
   tune.replace(tune.find("LAME") + 21, 3, gaps, 3);
   return tune;
 }
 
-// A tune of a sample or two is too short to loop: it plays once and then is silent, and the mixer stays on time.
-TEST(SoundFormats, ATuneOfASampleOrTwoPlaysOnceAndKeepsTheMixerOnTime) {
-  for (const std::size_t samples : {1, 2}) {
+// A second of the music, read as the mixer reads it, 1024 sample frames of two channels at a time, in much less time
+// than the mixer has for it.
+std::vector<std::int16_t> aSecondOf(const std::string& tune) {
+  desktop::Mp3Loop music(tune, {});
+  std::vector<std::uint8_t> piece(4096);
+  std::vector<std::int16_t> heard;
+  const auto start = std::chrono::steady_clock::now();
+  while (heard.size() < 2 * kBakedRate) {
+    std::ranges::fill(piece, 0);
+    music.mixInto(piece);
+    const auto samples = asSamples(piece);
+    heard.insert(heard.end(), samples.begin(), samples.end());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  return heard;
+}
+
+// A pass of the music as many times as `length` holds, or once and then silence.
+std::vector<std::int16_t> heardOf(const std::vector<std::int16_t>& pass, bool loops, std::size_t length) {
+  std::vector<std::int16_t> heard = pass;
+  while (loops && heard.size() < length) heard.insert(heard.end(), pass.begin(), pass.end());
+  heard.resize(length);
+  return heard;
+}
+
+// A tune shorter than a tenth of a second is too short to loop: it plays once and then is silent. One of a tenth loops.
+// Either way the mixer stays on time.
+TEST(SoundFormats, ATuneLoopsFromATenthOfASecondAndAShorterOnePlaysOnceOnTime) {
+  constexpr std::size_t kTenth = kBakedRate / 10;
+  const struct {
+    std::size_t samples;
+    bool loops;
+  } tunes[] = {{1, false}, {2, false}, {kTenth - 1, false}, {kTenth, true}};
+  for (const auto& [samples, loops] : tunes) {
     SCOPED_TRACE(samples);
     const std::string tune = cutTo(samples);
-    ASSERT_EQ(decodedWhole(tune, {}).size(), 2 * samples);
-    desktop::Mp3Loop music(tune, {});
-    std::vector<std::uint8_t> piece(4096);  // the mixer's 1024 sample frames of two channels
-    std::size_t sounding = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 43; ++i) {  // a second
-      std::ranges::fill(piece, 0);
-      music.mixInto(piece);
-      sounding += static_cast<std::size_t>(std::ranges::count_if(asSamples(piece), [](auto sample) { return sample; }));
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-    EXPECT_LE(sounding, 2 * samples);
+    const auto once = decodedWhole(tune, {});
+    ASSERT_EQ(once.size(), 2 * samples);
+    ASSERT_THAT(once, Contains(Not(0)));
+    const auto heard = aSecondOf(tune);
+    EXPECT_EQ(heard, heardOf(once, loops, heard.size()));
   }
 }
 
