@@ -30,7 +30,8 @@ std::vector<std::int16_t> decodedWhole(std::string_view bytes, SampleFormat form
   return asSamples(desktop::decodeWhole(bytes, format, std::size_t{1} << 30).samples);
 }
 
-// A sound as the decoder library gives it from its file, in two channels at the file's rate, with nothing between.
+// A sound as the decoder library gives it from its file up to its end or its first error, in two channels at the
+// file's rate, with nothing between.
 std::vector<std::int16_t> plainlyDecoded(const fs::path& file) {
   const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
   mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO, 0);
@@ -237,6 +238,24 @@ TEST(SoundFormats, ATuneLoopsFromATenthOfASecondAndAShorterOnePlaysOnceOnTime) {
     const auto heard = aSecondOf(tune);
     EXPECT_EQ(heard, heardOf(once, loops, heard.size()));
   }
+}
+
+// The home tune with a hole of 2 KiB of zeros half a second in, as a damaged copy might hold: more than the decoder
+// library searches for the next frame, so that it gives an error there, and then decodes on from the frames after the
+// hole.
+std::string withAHole() { return readFile(kTune).value().insert(6000, 2048, '\0'); }
+
+// A sound with an error in mid-stream ends there: it is the samples before the error, and as music it loops them, with
+// the mixer on time.
+TEST(SoundFormats, ASoundEndsAtAnErrorInMidStream) {
+  const fs::path file = fixtures() / "holed.mp3";
+  writeFile(file, withAHole());
+  const auto beforeTheError = plainlyDecoded(file);
+  ASSERT_NEAR(static_cast<double>(beforeTheError.size()) / 2 / kBakedRate, 0.5, 0.1);
+  const std::string bytes = readFile(file).value();
+  EXPECT_EQ(decodedWhole(bytes, {}), beforeTheError);
+  const auto heard = aSecondOf(bytes);
+  EXPECT_EQ(heard, heardOf(beforeTheError, true, heard.size()));
 }
 
 // A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
