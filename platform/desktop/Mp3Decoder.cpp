@@ -37,8 +37,7 @@ Mp3Decoder::Mp3Decoder(std::string_view bytes, SampleFormat format, bool loops)
       loops_(loops),
       decoder_(mpg123_new(nullptr, nullptr), mpg123_delete),
       resampler_(nullptr, soxr_delete) {
-  ended_ = channels_ < 1 || channels_ > kMostChannels || !decoder_ ||
-           mpg123_param(decoder_.get(), MPG123_FLAGS, kFlags, 0) != MPG123_OK ||
+  ended_ = !decoder_ || mpg123_param(decoder_.get(), MPG123_FLAGS, kFlags, 0) != MPG123_OK ||
            mpg123_format_none(decoder_.get()) != MPG123_OK ||
            mpg123_format2(decoder_.get(), 0, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
            mpg123_replace_reader_handle(decoder_.get(), readBytes, seek, nullptr) != MPG123_OK || !open();
@@ -119,6 +118,7 @@ std::size_t Mp3Decoder::readStereo(std::span<std::int16_t> stereo) {
 }
 
 std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
+  if (channels_ < 1 || channels_ > kMostChannels) return 0;
   const std::size_t frameBytes = static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
   stereo_.resize(samples.size() / frameBytes * 2);
   const std::size_t frames = readStereo(stereo_);

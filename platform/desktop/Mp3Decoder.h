@@ -19,7 +19,7 @@ namespace desktop {
 // Samples of 16 bits in the machine's byte order, of each channel in turn.
 struct SampleFormat {
   int rate = 44100;  // samples of each channel a second
-  int channels = 2;
+  int channels = 2;  // of a device, from 1 to 8: for any other count a decoder yields nothing
 };
 
 // A sound decoded a piece at a time, resampled where the file's rate is not the mixer's. It ends at the end of its

@@ -258,6 +258,19 @@ TEST(SoundFormats, ASoundEndsAtAnErrorInMidStream) {
   EXPECT_EQ(heard, heardOf(beforeTheError, true, heard.size()));
 }
 
+// A decoder for a device of no channels, or of more than SDL gives one, yields no samples.
+TEST(SoundFormats, ASoundYieldsNothingForNoChannelsOrMoreThanADeviceHas) {
+  const std::string bytes = readFile(kEffect).value();
+  for (const int channels : {0, 9}) {
+    SCOPED_TRACE(channels);
+    const SampleFormat format{kBakedRate, channels};
+    EXPECT_THAT(decodedWhole(bytes, format), IsEmpty());
+    std::vector<std::uint8_t> piece(4096);
+    desktop::Mp3Loop(bytes, format).mixInto(piece);
+    EXPECT_THAT(piece, testing::Each(0));
+  }
+}
+
 // A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
 std::optional<SampleFormat> card;
 
