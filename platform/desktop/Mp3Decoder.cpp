@@ -16,6 +16,10 @@ constexpr std::size_t kLargestSampleFrame = kMostChannels * sizeof(std::int16_t)
 constexpr long kFlags =
     MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2 | MPG123_FORCE_STEREO | MPG123_NO_FRANKENSTEIN;
 
+// The shortest pass of a loop that plays again, in sample frames at `rate`: a tenth of a second. A shorter one, looped,
+// would cost a decoder every few samples, so it plays once.
+std::size_t shortestLoop(long rate) { return static_cast<std::size_t>(rate / 10); }
+
 // Samples of two channels into `samples` at `channels`: the two averaged for one, or else the first two and the others
 // silent.
 void spread(std::span<const std::int16_t> stereo, std::span<std::uint8_t> samples, int channels) {
@@ -78,23 +82,23 @@ std::size_t Mp3Decoder::supply(void* decoder, soxr_in_t* samples, std::size_t mo
 // The file from its start, for the first pass or the next.
 bool Mp3Decoder::open() {
   at_ = 0;
-  passSamples_ = 0;
+  passFrames_ = 0;
   int channels = 0, encoding = 0;
   return mpg123_open_handle(decoder_.get(), this) == MPG123_OK &&
          mpg123_getformat(decoder_.get(), &rate_, &channels, &encoding) == MPG123_OK;
 }
 
 // The next samples at the file's rate, up to `most` of each channel, in `frame_`; none once the sound has ended. What
-// comes with an error is kept. A loop opens its file again at its end if the pass lasted a tenth of a second: a shorter
-// one, looped, would cost a decoder every few samples, so it plays once.
+// comes with an error is kept. A loop opens its file again at its end, unless that pass was shorter than the shortest
+// loop.
 std::span<const std::int16_t> Mp3Decoder::decoded(std::size_t most) {
   while (!ended_) {
     std::size_t done = 0;
     const std::size_t room = std::min(2 * most, frame_.size()) * sizeof(std::int16_t);
     const int result = mpg123_read(decoder_.get(), frame_.data(), room, &done);
     const std::size_t samples = done / sizeof(std::int16_t);
-    passSamples_ += samples / 2;
-    if (result != MPG123_OK) ended_ = !loops_ || passSamples_ < static_cast<std::size_t>(rate_ / 10) || !open();
+    passFrames_ += samples / 2;
+    if (result != MPG123_OK) ended_ = !loops_ || passFrames_ < shortestLoop(rate_) || !open();
     if (samples > 0) return std::span(frame_).first(samples);
   }
   return {};

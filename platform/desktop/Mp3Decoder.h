@@ -47,8 +47,8 @@ class Mp3Decoder {
   off_t at_ = 0;  // the decoder's place in `bytes_`
   int channels_;  // of the samples read
   bool loops_;
-  long rate_ = 0;                // the file's samples of each channel a second
-  std::size_t passSamples_ = 0;  // of each channel, decoded since the file was last opened
+  long rate_ = 0;               // the file's samples of each channel a second
+  std::size_t passFrames_ = 0;  // sample frames decoded since the file was last opened
   std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder_;
   // From the file's rate to the mixer's, across every pass of a loop; none where the two are the same.
   std::unique_ptr<soxr, void (*)(soxr_t)> resampler_;

@@ -19,7 +19,8 @@ namespace {
 
 using std::memory_order_relaxed;
 
-const std::filesystem::path kTune = std::filesystem::path(PELMORA_ASSETS) / "Mop sweep.mp3";
+// An effect, played here as music.
+const std::filesystem::path kEffect = std::filesystem::path(PELMORA_ASSETS) / "Mop sweep.mp3";
 
 std::atomic<int> mixes;
 std::atomic<bool> sounding;  // whether the last mix held any sound
@@ -47,12 +48,12 @@ TEST(SoundThreads, MusicIsSetReplacedAndStoppedWhileTheMixerReadsIt) {
   Mix_SetPostMix(listen, nullptr);
   std::vector<bool> heard;
   for (const auto& step : std::initializer_list<std::function<void()>>{
-           [&] { sound->playMusic(kTune); },
+           [&] { sound->playMusic(kEffect); },
            [&] { sound->setMusicVolume(0); },
            [&] { sound->setMusicVolume(1); },
            [&] { sound->setMusicPaused(true); },
            [&] { sound->setMusicPaused(false); },
-           [&] { sound->playMusic(kTune); },
+           [&] { sound->playMusic(kEffect); },
            [&] { sound->stopMusic(); },
        }) {
     step();
