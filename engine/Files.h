@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/Settings.h"
+
 namespace engine {
 
 // What the game keeps in its data folder.
@@ -14,8 +16,8 @@ struct GameData {
   // The files that it writes there, its settings among them; names of static storage. They alone are written whole, and
   // so only their drafts are ever removed from a folder, which may hold the user's own files too.
   std::span<const std::string_view> files;
-  // Whether it reads or writes a key of its settings, as the host does too; unset, it does every one.
-  std::function<bool(std::string_view key)> isStoredKey;
+  // The type of each key of its settings that it reads or writes, as the host does too; unset, it uses every one.
+  Settings::TypeOfKey storedType;
 };
 
 // A draft is named after its file, this mark and the number of the process that writes it, so that two copies of the
