@@ -289,6 +289,9 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
       {"a list nested deeply under another's key",
        day7 + R"("Other":)" + std::string(400000, '[') + std::string(400000, ']') + "}", kDropped},
       {"another's keys of plain values", day7 + R"("Other":2})", kNothing},
+      // Only in a file that was mended does U+FFFD stand for a byte that is not UTF-8.
+      {"U+FFFD in a value of the game's own, with no byte that is not UTF-8", day7 + "\"1000\":\"boy\uFFFD.atlas\"}",
+       kNothing},
       {"null under a key of the game's own", day7 + R"("AdView":null})", kSetAside, "AdView"},
       {"the day as a list", R"({"Day_Count":[7],"First_Install":true,"Theirs":"kept"})", kSetAside, "Day_Count"},
       {"bytes that are not UTF-8 in a value of the game's own", day7 + "\"1000\":\"boy\xe9.atlas\"}", kSetAside,
