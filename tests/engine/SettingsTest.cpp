@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -5,6 +6,7 @@
 
 #include "Classes/floor/LevelScreen.h"
 #include "Classes/shell/HostCallbacks.h"
+#include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/StoredKeys.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
@@ -67,27 +69,54 @@ int takenToo(const fs::path& folder) {
   }
 }
 
+// The draft that a write of the game's file leaves when its writer is killed in its midst, here by the signal of a
+// file grown beyond the writer's limit, as on a full disk.
+fs::path draftOfAKilledWrite(const fs::path& folder, std::string_view file) {
+  const auto before = contentsOf(folder);
+  const pid_t writer = aProcess();
+  if (writer == 0) {
+    constexpr rlim_t kWritten = 4096;
+    const rlimit fileSize{kWritten, kWritten}, noCore{0, 0};
+    if (signal(SIGXFSZ, SIG_DFL) != SIG_ERR && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
+        setrlimit(RLIMIT_FSIZE, &fileSize) == 0) {
+      writeWhole(folder / file, std::string(4 * kWritten, 'x'), gameData().files);
+    }
+    _exit(kNoAnswer);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << file << " " << status;
+  std::vector<fs::path> left;
+  for (const auto& [name, bytes] : contentsOf(folder)) {
+    if (!before.contains(name) && !bytes.empty()) left.push_back(name);
+  }
+  EXPECT_EQ(left.size(), 1u) << file;
+  return left.empty() ? fs::path() : left.front();
+}
+
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const TemporaryFolder folder;
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
+  fs::permissions(folder.path, fs::perms::all);
   const std::array<std::pair<std::string, bool>, 11> besides{{
       {std::string(Settings::kFileName), true},
-      {draft + std::to_string(ended), false},
+      {draftOfAKilledWrite(folder.path, Settings::kFileName), false},
+      {draftOfAKilledWrite(folder.path, Mainscreen::kSavedPicture), false},
       {draft + "0" + std::to_string(ended), true},    // a number as the game never writes it
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
       {draft + std::to_string(ended) + ".bak", true},
-      {"Image_Save.png.new" + std::to_string(ended), false},
       // The user's own files, in a folder that was chosen with --data.
       {"other.json.new" + std::to_string(ended), true},
       {"budget.new2024", true},
       {".new" + std::to_string(ended), true},
   }};
-  for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
-  fs::permissions(folder.path, fs::perms::all);
+  for (const auto& [name, kept] : besides) {
+    if (kept) writeFile(folder.path / name, R"({"day": 9})");
+  }
 
   // Taken by this user, and again by an ordinary one, for whom the copies above run under another user.
   { const DataFolder taken(folder.path, gameData()); }
