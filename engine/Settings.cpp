@@ -40,8 +40,8 @@ std::optional<Settings::Held> keptOf(const std::string& key, const json& entry, 
   return valueOf(entry);
 }
 
-// The file is one of the game's own, whose drafts the data folder removes.
-constexpr std::array kItsFile{Settings::kFileName};
+// "1 key", "2 keys".
+std::string counted(std::size_t keys) { return std::to_string(keys) + (keys == 1 ? " key" : " keys"); }
 
 constexpr int kOneKeyALine = 0;
 constexpr int kOneLine = -1;
@@ -61,10 +61,9 @@ std::size_t bytesOnOneLine(const std::string& key, const Settings::Held& value) 
 
 }  // namespace
 
-Settings::Settings(const fs::path& folder, TypeOfKey storedType)
-    : file_(folder / kFileName), storedType_(std::move(storedType)) {
-  std::error_code ignored;  // a folder that cannot be made shows at the first flush
-  fs::create_directories(folder, ignored);
+Settings::Settings(const DataFolder& folder, TypeOfKey storedType)
+    : folder_(folder), file_(folder.path() / kFileName), storedType_(std::move(storedType)) {
+  std::error_code ignored;
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
   const auto text = readFile(file_, kLargestFile);
@@ -119,8 +118,8 @@ std::optional<std::string> Settings::load(const std::string& read) {
     }
   }
   if (dropped) {
-    log("settings", file_.string() + " holds " + std::to_string(dropped) +
-                        " keys that the game does not use with values that it cannot keep, so they are dropped");
+    log("settings",
+        file_.string() + ": the game drops " + counted(dropped) + " that it does not use, holding what it cannot keep");
   }
   return std::nullopt;
 }
@@ -145,7 +144,7 @@ std::string Settings::toJson() const {
 void Settings::keepWithinLargestFile() {
   const std::string over = file_.string() + " would be larger than " + std::to_string(kLargestFile) + " bytes";
   if (const auto unused = std::erase_if(values_, [this](const auto& entry) { return !uses(entry.first); })) {
-    log("settings", over + ", so the " + std::to_string(unused) + " keys that the game does not use are dropped");
+    log("settings", over + ", so the game drops the " + counted(unused) + " that it does not use");
     if (toJson().size() <= kLargestFile) return;
   }
   std::vector<std::pair<std::size_t, std::string>> largest;
@@ -160,7 +159,7 @@ void Settings::keepWithinLargestFile() {
     total -= largest[dropped].first;
     values_.erase(largest[dropped].second);
   }
-  log("settings", over + " with the game's own keys alone, so its " + std::to_string(dropped) + " largest are dropped");
+  log("settings", over + " with the game's own keys alone, so it drops the largest " + counted(dropped));
 }
 
 bool Settings::flush() {
@@ -169,7 +168,7 @@ bool Settings::flush() {
     keepWithinLargestFile();
     text = toJson();
   }
-  return writeWhole(file_, text, kItsFile);
+  return folder_.writeWhole(kFileName, text);
 }
 
 void Settings::store(const std::string& key, Value value) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class DataFolder;
+
 class Settings {
  public:
   using Value = std::variant<bool, int, float, std::string>;
@@ -33,7 +35,7 @@ class Settings {
   // starts empty: one that is not a JSON object, or in which a key that the game uses holds what `find` of its type
   // does not give, such a value among them. A file that cannot be read is left as it is: the store starts empty and
   // keeps what is stored only while the game runs.
-  explicit Settings(const std::filesystem::path& folder, TypeOfKey storedType = {});
+  explicit Settings(const DataFolder& folder, TypeOfKey storedType = {});
 
   // An absent key, or one of another type, reads as false, 0 or empty.
   bool getBool(const std::string& key) const { return find<bool>(key).value_or(false); }
@@ -81,6 +83,7 @@ class Settings {
   void keepWithinLargestFile();
   bool flush();
 
+  const DataFolder& folder_;
   std::filesystem::path file_;
   TypeOfKey storedType_;
   std::map<std::string, Held> values_;

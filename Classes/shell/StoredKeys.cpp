@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <string>
 
 #include "Classes/shell/FirstRun.h"
 #include "Classes/toolkit/SkeletonCache.h"
+#include "engine/Files.h"
 
 namespace {
 
@@ -52,9 +51,8 @@ bool follows(const StoredKey& key, std::string_view rest) {
     case Follows::Name:
       return !rest.empty();
     case Follows::Number: {
-      int number = 0;
-      std::from_chars(rest.data(), rest.data() + rest.size(), number);
-      return number >= key.first && number < key.end && rest == std::to_string(number);
+      const auto number = engine::numberAsWritten(rest);
+      return number && *number >= key.first && *number < key.end;
     }
   }
   return false;

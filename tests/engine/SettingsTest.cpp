@@ -47,7 +47,7 @@ class Holder {
   [[noreturn]] static void holdUntilKilled(const fs::path& folder, bool asAnOrdinaryUser, int ready) {
     try {
       if (!asAnOrdinaryUser || becomeOrdinary()) {
-        const DataFolder taken(folder, gameData());
+        const DataFolder taken(folder, ownFiles());
         if (write(ready, "!", 1) == 1) pause();
       }
     } catch (...) {
@@ -62,36 +62,39 @@ class Holder {
 // 0 if the folder is held elsewhere, 1 if this process can take it too.
 int takenToo(const fs::path& folder) {
   try {
-    const DataFolder taken(folder, gameData());
+    const DataFolder taken(folder, ownFiles());
     return 1;
   } catch (const DataFolder::InUse&) {
     return 0;
   }
 }
 
-// The draft that a write of the game's file leaves when its writer is killed in its midst, here by the signal of a
-// file grown beyond the writer's limit, as on a full disk.
-fs::path draftOfAKilledWrite(const fs::path& folder, std::string_view file) {
-  const auto before = contentsOf(folder);
-  const pid_t writer = aProcess();
-  if (writer == 0) {
-    constexpr rlim_t kWritten = 4096;
-    const rlimit fileSize{kWritten, kWritten}, noCore{0, 0};
-    if (signal(SIGXFSZ, SIG_DFL) != SIG_ERR && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
-        setrlimit(RLIMIT_FSIZE, &fileSize) == 0) {
-      writeWhole(folder / file, std::string(4 * kWritten, 'x'), gameData().files);
+// The drafts that writes of the game's files leave when their writers are killed in their midst, here by the signal of
+// a file grown beyond the writer's limit, as on a full disk.
+std::vector<std::string> draftsOfKilledWrites(const fs::path& folder) {
+  const DataFolder writing(folder, ownFiles());
+  std::vector<std::string> drafts;
+  for (const std::string_view file : ownFiles()) {
+    const auto before = contentsOf(folder);
+    const pid_t writer = aProcess();
+    if (writer == 0) {
+      constexpr rlim_t kWritten = 4096;
+      const rlimit fileSize{kWritten, kWritten}, noCore{0, 0};
+      if (signal(SIGXFSZ, SIG_DFL) != SIG_ERR && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
+          setrlimit(RLIMIT_FSIZE, &fileSize) == 0) {
+        writing.writeWhole(file, std::string(4 * kWritten, 'x'));
+      }
+      _exit(kNoAnswer);
     }
-    _exit(kNoAnswer);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << file << " " << status;
+    for (const auto& [name, bytes] : contentsOf(folder)) {
+      if (!before.contains(name) && !bytes.empty()) drafts.push_back(name);
+    }
   }
-  int status = 0;
-  waitpid(writer, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << file << " " << status;
-  std::vector<fs::path> left;
-  for (const auto& [name, bytes] : contentsOf(folder)) {
-    if (!before.contains(name) && !bytes.empty()) left.push_back(name);
-  }
-  EXPECT_EQ(left.size(), 1u) << file;
-  return left.empty() ? fs::path() : left.front();
+  EXPECT_EQ(drafts.size(), ownFiles().size());
+  return drafts;
 }
 
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
@@ -100,10 +103,8 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
   fs::permissions(folder.path, fs::perms::all);
-  const std::array<std::pair<std::string, bool>, 11> besides{{
+  std::vector<std::pair<std::string, bool>> besides{{
       {std::string(Settings::kFileName), true},
-      {draftOfAKilledWrite(folder.path, Settings::kFileName), false},
-      {draftOfAKilledWrite(folder.path, Mainscreen::kSavedPicture), false},
       {draft + "0" + std::to_string(ended), true},    // a number as the game never writes it
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
@@ -114,28 +115,35 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
       {"budget.new2024", true},
       {".new" + std::to_string(ended), true},
   }};
-  for (const auto& [name, kept] : besides) {
-    if (kept) writeFile(folder.path / name, R"({"day": 9})");
-  }
+  for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
+  for (const std::string& draft : draftsOfKilledWrites(folder.path)) besides.emplace_back(draft, false);
 
   // Taken by this user, and again by an ordinary one, for whom the copies above run under another user.
-  { const DataFolder taken(folder.path, gameData()); }
+  { const DataFolder taken(folder.path, ownFiles()); }
   EXPECT_EQ(inAnOrdinaryProcess([&] {
-              const DataFolder taken(folder.path, gameData());
+              const DataFolder taken(folder.path, ownFiles());
               return 0;
             }),
             0);
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
 }
 
-// Anything else would leave drafts that the rule above does not remove.
+// Anything else would leave drafts that the rule above does not remove. The settings write through the folder too.
 TEST(DataFolder, OnlyTheGamesOwnFilesAreWrittenWhole) {
-  const TemporaryFolder folder;
+  const TemporaryFolder folder, other;
   const LoggedLines log;
-  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine", gameData().files));
-  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}", gameData().files));
-  EXPECT_EQ(contentsOf(folder.path), (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}}));
-  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files")));
+  const DataFolder data(folder.path, ownFiles());
+  EXPECT_FALSE(data.writeWhole("budget", "mine"));
+  EXPECT_TRUE(data.writeWhole(Settings::kFileName, "{}"));
+  EXPECT_EQ(contentsOf(folder.path),
+            (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}, {DataFolder::kLockName, ""}}));
+  constexpr std::array kPictureAlone{Mainscreen::kSavedPicture};
+  const DataFolder withoutSettings(other.path, kPictureAlone);
+  Settings(withoutSettings).store("Day_Count", 2);
+  EXPECT_EQ(contentsOf(other.path), (std::map<fs::path, std::string>{{DataFolder::kLockName, ""}}));
+  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files"),
+                                              testing::HasSubstr("settings.json is not one of the game's own files"),
+                                              testing::StartsWith("cannot write")));
 }
 
 // Two copies on one folder would each write their own settings over the other's.
@@ -148,19 +156,19 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   writeFile(data.path / Settings::kFileName, "damaged");
   writeFile(data.path / (std::string(Settings::kFileName) + ".new" + std::to_string(anEndedProcess())), "half");
   const auto held = contentsOf(data.path);
-  EXPECT_THROW(DataFolder(data.path, gameData()), DataFolder::InUse);
+  EXPECT_THROW(DataFolder(data.path, ownFiles()), DataFolder::InUse);
   EXPECT_EQ(heldElsewhere(), 0);
   EXPECT_EQ(contentsOf(data.path), held) << "the second run writes nothing";
-  EXPECT_NO_THROW(DataFolder(other.path, gameData())) << "another folder is free";
+  EXPECT_NO_THROW(DataFolder(other.path, ownFiles())) << "another folder is free";
   game.reset();
-  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
+  EXPECT_NO_THROW(DataFolder(data.path, ownFiles()));
 
   // A run that is killed lets go of the folder.
   Holder holder(data.path);
   ASSERT_TRUE(holder.waits());
   EXPECT_EQ(heldElsewhere(), 0);
   holder.kill();
-  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
+  EXPECT_NO_THROW(DataFolder(data.path, ownFiles()));
 }
 
 // In a folder that two accounts share, the lock file is the first one's and the second may only read it.
@@ -189,13 +197,17 @@ TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
     } else {
       writeFile(file, kSound);
     }
+    // The folder's hold, taken as it was left by an earlier run.
+    writeFile(data.path / DataFolder::kLockName, "");
+    fs::permissions(data.path / DataFolder::kLockName, fs::perms::all);
     const auto before = contentsOf(data.path);
     if (!folderInPlace) fs::permissions(file, fs::perms::none);
 
     enum Fault { kReadSomething = 1, kForgot = 2, kNotOneLine = 4 };
     const int faults = inAnOrdinaryProcess([&] {
       const LoggedLines log;
-      Settings settings(data.path);
+      const DataFolder taken(data.path, ownFiles());
+      Settings settings(taken);
       int found = settings.getInt("Day_Count") == 0 ? 0 : kReadSomething;
       for (const int day : {1, 2}) settings.store("Day_Count", day);
       if (settings.getInt("Day_Count") != 2) found |= kForgot;
@@ -340,8 +352,7 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
     const Launched launched = launchedOn(text);
     const std::vector<std::string> expected[] = {
         {},
-        {std::string(Settings::kFileName) +
-         " holds 1 keys that the game does not use with values that it cannot keep, so they are dropped"},
+        {std::string(Settings::kFileName) + ": the game drops 1 key that it does not use, holding what it cannot keep"},
         {setAside(key)},
     };
     EXPECT_EQ(launched.lines, expected[logged]);
@@ -453,7 +464,8 @@ TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargest
     writeFile(file, withShortNumbers(keys));
     ASSERT_LE(fs::file_size(file), Settings::kLargestFile);
     const LoggedLines log;
-    Settings settings(data.path, typeOfTheLargestFilesKey);
+    const DataFolder taken(data.path, ownFiles());
+    Settings settings(taken, typeOfTheLargestFilesKey);
     std::vector<std::string> reported;
     settings.onStored = [&](const std::string& key) { reported.push_back(key); };
     settings.store(stored, value);
@@ -461,10 +473,10 @@ TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargest
     const std::string tooLarge =
         file.string() + " would be larger than " + std::to_string(Settings::kLargestFile) + " bytes";
     std::vector<std::string> expected;
-    if (theirsDropped) expected.push_back(tooLarge + ", so the 1 keys that the game does not use are dropped");
+    if (theirsDropped) expected.push_back(tooLarge + ", so the game drops the 1 key that it does not use");
     if (ownDropped) {
-      expected.push_back(tooLarge + " with the game's own keys alone, so its " + std::to_string(ownDropped) +
-                         " largest are dropped");
+      expected.push_back(tooLarge + " with the game's own keys alone, so it drops the largest " +
+                         (ownDropped == 1 ? "1 key" : std::to_string(ownDropped) + " keys"));
     }
     EXPECT_EQ(log.lines, expected);
     const std::string written = readFile(file).value();
