@@ -32,9 +32,9 @@ void Canvas::flush() {
   pending_.clear();
 }
 
-bool Canvas::savePng(const std::filesystem::path& file) {
+std::string Canvas::png() {
   flush();
-  return director().platform.graphics.savePng(*surface_, file);
+  return director().platform.graphics.png(*surface_);
 }
 
 void Canvas::paint(DrawList& list, const Transform& transform) {

@@ -14,8 +14,8 @@ class Canvas : public Node {
   void clear();
   // Draws the node as it is now, by its own transform and no ancestor's.
   void stamp(Node& node);
-  // Upright, and without alpha.
-  bool savePng(const std::filesystem::path& file);
+  // Upright, and without alpha; empty if it cannot be had.
+  std::string png();
 
  private:
   void flush();

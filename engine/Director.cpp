@@ -19,7 +19,7 @@ Director::Director(Platform outside)
     : platform(std::move(outside)),
       assets(platform.assetFolder, platform.graphics),
       audio(platform.sound, assets),
-      settings(platform.dataFolder.path(), platform.dataFolder.game().isStoredKey),
+      settings(platform.dataFolder, platform.storedType),
       input(*this),
       random(platform.seed) {
   assert(!current);

@@ -34,17 +34,13 @@ bool isOwnFile(std::string_view name, std::span<const std::string_view> ownFiles
   return std::ranges::find(ownFiles, name) != ownFiles.end();
 }
 
-std::string draftMarkOf(pid_t writer) { return std::string(kDraftMark) + std::to_string(writer); }
-
 // The process that writes a draft of that name, if it is one: the name of an own file, the mark and the number as
 // writeWhole writes it.
 std::optional<pid_t> writerOfDraft(std::string_view name, std::span<const std::string_view> ownFiles) {
   const std::size_t mark = name.rfind(kDraftMark);
   if (mark == std::string_view::npos || !isOwnFile(name.substr(0, mark), ownFiles)) return std::nullopt;
-  const std::string_view draftMark = name.substr(mark), number = draftMark.substr(kDraftMark.size());
-  pid_t writer = 0;
-  std::from_chars(number.data(), number.data() + number.size(), writer);
-  if (writer <= 0 || draftMark != draftMarkOf(writer)) return std::nullopt;
+  const auto writer = numberAsWritten(name.substr(mark + kDraftMark.size()));
+  if (!writer || *writer <= 0) return std::nullopt;
   return writer;
 }
 
@@ -92,24 +88,32 @@ int holdOrThrow(const fs::path& folder) {
 
 }  // namespace
 
-bool writeWhole(const fs::path& file, std::string_view bytes, std::span<const std::string_view> ownFiles) {
-  if (!isOwnFile(file.filename().string(), ownFiles)) {
+std::optional<int> numberAsWritten(std::string_view text) {
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text != std::to_string(number)) return std::nullopt;
+  return number;
+}
+
+DataFolder::DataFolder(fs::path folder, std::span<const std::string_view> ownFiles)
+    : path_(std::move(folder)), ownFiles_(ownFiles), lock_(holdOrThrow(path_)) {
+  removeStaleDrafts(path_, ownFiles_);
+}
+
+bool DataFolder::writeWhole(std::string_view name, std::string_view bytes) const {
+  const fs::path file = path_ / name;
+  if (!isOwnFile(name, ownFiles_)) {
     log("data folder", file.string() + " is not one of the game's own files, so it is not written");
     return false;
   }
-  const fs::path draft = file.string() + draftMarkOf(getpid());
+  const fs::path draft = file.string() + std::string(kDraftMark) + std::to_string(getpid());
   if (writeDurably(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
 }
 
-DataFolder::DataFolder(fs::path folder, GameData game)
-    : path_(std::move(folder)), game_(std::move(game)), lock_(holdOrThrow(path_)) {
-  removeStaleDrafts(path_, game_.files);
-}
-
 DataFolder::DataFolder(DataFolder&& other) noexcept
-    : path_(std::move(other.path_)), game_(std::move(other.game_)), lock_(std::exchange(other.lock_, -1)) {}
+    : path_(std::move(other.path_)), ownFiles_(other.ownFiles_), lock_(std::exchange(other.lock_, -1)) {}
 
 DataFolder::~DataFolder() {
   if (lock_ >= 0) close(lock_);

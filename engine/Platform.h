@@ -12,6 +12,7 @@
 
 #include "engine/Files.h"
 #include "engine/Geometry.h"
+#include "engine/Settings.h"
 
 namespace engine {
 
@@ -58,8 +59,8 @@ class Graphics {
   // A clear texture that can be drawn into.
   virtual std::shared_ptr<Texture> surface(Size size) = 0;
   virtual void drawInto(Texture& surface, std::span<const Quad> quads) = 0;
-  // Upright and without alpha, in place of what the file held; if it cannot be saved whole, the file is left as it was.
-  virtual bool savePng(Texture& surface, const std::filesystem::path& file) = 0;
+  // Upright and without alpha; empty if it cannot be had.
+  virtual std::string png(Texture& surface) = 0;
 };
 
 using SoundId = std::uint32_t;
@@ -107,7 +108,8 @@ struct Platform {
   SoundDevice& sound;
   Host& host;
   std::filesystem::path assetFolder;
-  DataFolder dataFolder;  // held by this run alone
+  DataFolder dataFolder;           // held by this run alone
+  Settings::TypeOfKey storedType;  // that of each key of the game's settings
   Size screenPixels;
   std::uint32_t seed;
   std::function<std::tm()> localTime;

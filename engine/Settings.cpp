@@ -40,8 +40,8 @@ std::optional<Settings::Held> keptOf(const std::string& key, const json& entry, 
   return valueOf(entry);
 }
 
-// The file is one of the game's own, whose drafts the data folder removes.
-constexpr std::array kItsFile{Settings::kFileName};
+// "1 key", "2 keys".
+std::string counted(std::size_t keys) { return std::to_string(keys) + (keys == 1 ? " key" : " keys"); }
 
 constexpr int kOneKeyALine = 0;
 constexpr int kOneLine = -1;
@@ -61,18 +61,19 @@ std::size_t bytesOnOneLine(const std::string& key, const Settings::Held& value) 
 
 }  // namespace
 
-Settings::Settings(const fs::path& folder, std::function<bool(std::string_view key)> isUsed)
-    : file_(folder / kFileName), isUsed_(std::move(isUsed)) {
-  std::error_code ignored;  // a folder that cannot be made shows at the first flush
-  fs::create_directories(folder, ignored);
+Settings::Settings(const DataFolder& folder, TypeOfKey storedType)
+    : folder_(folder), file_(folder.path() / kFileName), storedType_(std::move(storedType)) {
+  std::error_code ignored;
   if (!fs::exists(file_, ignored)) return;
   // A few megabytes of brackets would take gigabytes to parse.
   const auto text = readFile(file_, kLargestFile);
   unreadable_ = !text && !text.tooLarge;
   if (unreadable_) {
     log("settings", "cannot read " + file_.string() + "; playing on without saving over it");
-  } else if (!text || !load(*text)) {
-    setAside();
+  } else if (!text) {
+    setAside("");
+  } else if (const auto blamed = load(*text)) {
+    setAside(*blamed);
   }
 }
 
@@ -85,36 +86,52 @@ std::optional<int> Settings::wholeNumberIn(double real) {
   return static_cast<int>(real);
 }
 
-bool Settings::load(const std::string& read) {
+bool Settings::readsAsItsType(const std::string& key) const {
+  const auto type = storedType_ ? storedType_(key) : std::nullopt;
+  if (!type) return true;  // a key of a store that names none is read as the type that it holds
+  switch (*type) {
+    case Type::Bool:
+      return find<bool>(key).has_value();
+    case Type::Int:
+      return find<int>(key).has_value();
+    case Type::Float:
+      return find<float>(key).has_value();
+    case Type::Text:
+      return find<std::string>(key).has_value();
+  }
+  return false;
+}
+
+std::optional<std::string> Settings::load(const std::string& read) {
   const std::string text = mended(read);
   const bool textMended = text != read;
   const json object = json::parse(text, nullptr, false);
-  if (!object.is_object()) return false;
+  if (!object.is_object()) return "";
   int dropped = 0;
   for (const auto& [key, entry] : object.items()) {
     const auto value = keptOf(key, entry, textMended);
-    if (value) {
-      values_[key] = *value;
-    } else if (isUsed(key)) {
-      return false;
-    } else {
-      ++dropped;
+    if (value) values_[key] = *value;
+    if (!uses(key)) {
+      dropped += !value;
+    } else if (!value || !readsAsItsType(key)) {
+      return key;
     }
   }
   if (dropped) {
-    log("settings", file_.string() + " holds " + std::to_string(dropped) +
-                        " keys that the game does not use with values that it cannot keep, so they are dropped");
+    log("settings",
+        file_.string() + ": the game drops " + counted(dropped) + " that it does not use, holding what it cannot keep");
   }
-  return true;
+  return std::nullopt;
 }
 
-void Settings::setAside() {
+void Settings::setAside(const std::string& blamed) {
   values_.clear();
   std::error_code error;
   fs::path aside = file_.string() + ".damaged";
   for (int n = 2; fs::exists(aside, error); ++n) aside = file_.string() + ".damaged" + std::to_string(n);
   fs::rename(file_, aside, error);
-  log("settings", file_.string() + " is damaged" + (error ? "" : "; it is kept as " + aside.string()));
+  const std::string why = blamed.empty() ? "" : ", for the game cannot read what " + blamed + " holds";
+  log("settings", file_.string() + " is damaged" + why + (error ? "" : "; it is kept as " + aside.string()));
 }
 
 std::string Settings::toJson() const {
@@ -126,8 +143,8 @@ std::string Settings::toJson() const {
 
 void Settings::keepWithinLargestFile() {
   const std::string over = file_.string() + " would be larger than " + std::to_string(kLargestFile) + " bytes";
-  if (const auto unused = std::erase_if(values_, [this](const auto& entry) { return !isUsed(entry.first); })) {
-    log("settings", over + ", so the " + std::to_string(unused) + " keys that the game does not use are dropped");
+  if (const auto unused = std::erase_if(values_, [this](const auto& entry) { return !uses(entry.first); })) {
+    log("settings", over + ", so the game drops the " + counted(unused) + " that it does not use");
     if (toJson().size() <= kLargestFile) return;
   }
   std::vector<std::pair<std::size_t, std::string>> largest;
@@ -142,7 +159,7 @@ void Settings::keepWithinLargestFile() {
     total -= largest[dropped].first;
     values_.erase(largest[dropped].second);
   }
-  log("settings", over + " with the game's own keys alone, so its " + std::to_string(dropped) + " largest are dropped");
+  log("settings", over + " with the game's own keys alone, so it drops the largest " + counted(dropped));
 }
 
 bool Settings::flush() {
@@ -151,7 +168,7 @@ bool Settings::flush() {
     keepWithinLargestFile();
     text = toJson();
   }
-  return writeWhole(file_, text, kItsFile);
+  return folder_.writeWhole(kFileName, text);
 }
 
 void Settings::store(const std::string& key, Value value) {

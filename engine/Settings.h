@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class DataFolder;
+
 class Settings {
  public:
   using Value = std::variant<bool, int, float, std::string>;
@@ -22,12 +24,18 @@ class Settings {
   // is ever written: see keepWithinLargestFile.
   static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
-  // `isUsed` tells whether the game reads or writes a key; unset, it does every one. A key that it does not use and
-  // whose value the store cannot hold (null, a list, an object, a number beyond its types, text that is not UTF-8) is
-  // dropped. A damaged file is set aside under another name, and the store starts empty: one that is not a JSON object,
-  // or in which a key that the game uses holds such a value. A file that cannot be read is left as it is: the store
-  // starts empty and keeps what is stored only while the game runs.
-  explicit Settings(const std::filesystem::path& folder, std::function<bool(std::string_view key)> isUsed = {});
+  // The type that the game reads and writes under a key.
+  enum class Type { Bool, Int, Float, Text };
+  // The type of each key that the game uses, and nothing for one that it does not use.
+  using TypeOfKey = std::function<std::optional<Type>(std::string_view key)>;
+
+  // `storedType` names the keys that the game uses, and their types; unset, it uses every one, as the type that it
+  // holds. A key that it does not use and whose value the store cannot hold (null, a list, an object, a number beyond
+  // its types, text that is not UTF-8) is dropped. A damaged file is set aside whole under another name, and the store
+  // starts empty: one that is not a JSON object, or in which a key that the game uses holds what `find` of its type
+  // does not give, such a value among them. A file that cannot be read is left as it is: the store starts empty and
+  // keeps what is stored only while the game runs.
+  explicit Settings(const DataFolder& folder, TypeOfKey storedType = {});
 
   // An absent key, or one of another type, reads as false, 0 or empty.
   bool getBool(const std::string& key) const { return find<bool>(key).value_or(false); }
@@ -64,16 +72,20 @@ class Settings {
  private:
   static Held held(Value value);
   static std::optional<int> wholeNumberIn(double real);
-  bool isUsed(std::string_view key) const { return !isUsed_ || isUsed_(key); }
-  bool load(const std::string& read);
-  void setAside();
+  bool uses(std::string_view key) const { return !storedType_ || storedType_(key); }
+  bool readsAsItsType(const std::string& key) const;
+  // Where the file is damaged, what is to blame: the key whose value the game does not read, or none where the file is
+  // no JSON object. Nothing where it is read.
+  std::optional<std::string> load(const std::string& read);
+  void setAside(const std::string& blamed);
   // Where even one line would be larger than kLargestFile, drops the keys that the game does not use, and then the
   // largest of its own, which only a file made by hand can hold.
   void keepWithinLargestFile();
   bool flush();
 
+  const DataFolder& folder_;
   std::filesystem::path file_;
-  std::function<bool(std::string_view key)> isUsed_;
+  TypeOfKey storedType_;
   std::map<std::string, Held> values_;
   bool failing_ = false;
   bool unreadable_ = false;

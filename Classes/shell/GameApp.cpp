@@ -41,7 +41,7 @@ void setPaused(bool paused) {
 
 }  // namespace
 
-engine::GameData gameData() { return {kOwnFiles, isStoredKey}; }
+std::span<const std::string_view> ownFiles() { return kOwnFiles; }
 
 std::unique_ptr<GameApp> startGame() {
   engine::log("main", "starting");

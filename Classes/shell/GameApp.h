@@ -2,8 +2,8 @@
 #pragma once
 
 #include <memory>
-
-#include "engine/Files.h"
+#include <span>
+#include <string_view>
 
 class GameApp {
  public:
@@ -14,7 +14,8 @@ class GameApp {
   static int getCurrentLanguageID();
 };
 
-// What a platform takes the data folder with, before it makes the Director.
-engine::GameData gameData();
+// The files that the game writes in its data folder, which a platform takes the folder with before it makes the
+// Director; the Director takes the game's storedType (StoredKeys.h) too.
+std::span<const std::string_view> ownFiles();
 // A platform's first call into the game, once it has made the Director.
 std::unique_ptr<GameApp> startGame();

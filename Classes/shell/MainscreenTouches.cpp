@@ -57,9 +57,12 @@ bool Mainscreen::savePicture() {
   for (Picture* button : buttons) button->setVisible(false);
   canvas.stamp(*this);
   for (Picture* button : buttons) button->setVisible(true);
-  const auto file = director().platform.dataFolder.path() / kSavedPicture;
-  const bool saved = canvas.savePng(file);
-  if (!saved) engine::log("game", "cannot write " + file.string() + "; there is nothing to share");
+  const engine::DataFolder& folder = director().platform.dataFolder;
+  const std::string png = canvas.png();
+  const bool saved = !png.empty() && folder.writeWhole(kSavedPicture, png);
+  if (!saved) {
+    engine::log("game", "cannot write " + (folder.path() / kSavedPicture).string() + "; there is nothing to share");
+  }
   return saved;
 }
 

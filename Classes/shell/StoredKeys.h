@@ -1,6 +1,11 @@
-// Every key of the stored settings that the game reads or writes, as the host's too: the file may hold others.
+// Every key of the stored settings that the game reads or writes, as the host's too, and the type that it reads under
+// each: the file may hold others.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-bool isStoredKey(std::string_view key);
+#include "engine/Settings.h"
+
+// Nothing for a key that the game does not use.
+std::optional<engine::Settings::Type> storedType(std::string_view key);

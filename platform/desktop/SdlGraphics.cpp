@@ -11,7 +11,6 @@
 #endif
 
 #include "engine/Director.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "platform/desktop/LeakCheck.h"
@@ -308,11 +307,11 @@ bool SdlGraphics::saveScreen(const std::filesystem::path& file) {
   return !stream.fail();
 }
 
-bool SdlGraphics::savePng(Texture& surface, const std::filesystem::path& file) {
+std::string SdlGraphics::png(Texture& surface) {
   SDL_SetRenderTarget(renderer(), static_cast<SdlTexture&>(surface).fullSize());
-  const std::string png = pngOfTarget();
+  std::string png = pngOfTarget();
   SDL_SetRenderTarget(renderer_, nullptr);
-  return !png.empty() && writeWhole(file, png, engine::director().platform.dataFolder.game().files);
+  return png;
 }
 
 }  // namespace desktop

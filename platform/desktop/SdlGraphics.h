@@ -41,7 +41,7 @@ class SdlGraphics : public engine::Graphics {
                                         float wrapWidth) override;
   std::shared_ptr<engine::Texture> surface(engine::Size size) override;
   void drawInto(engine::Texture& surface, std::span<const engine::Quad> quads) override;
-  bool savePng(engine::Texture& surface, const std::filesystem::path& file) override;
+  std::string png(engine::Texture& surface) override;
 
  private:
   void open();

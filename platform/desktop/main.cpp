@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/shell/GameApp.h"
+#include "Classes/shell/StoredKeys.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "platform/desktop/DesktopHost.h"
@@ -81,13 +82,13 @@ void runFrames(engine::Director& director, SdlGraphics& graphics, EventPump& eve
 
 void play(const Options& options, WindowMode mode) {
   // Before the window opens, so that a second copy on the folder shows nothing.
-  engine::DataFolder data(options.data.empty() ? userDataFolder() : options.data, gameData());
+  engine::DataFolder data(options.data.empty() ? userDataFolder() : options.data, ownFiles());
   SdlGraphics graphics(options.window, mode);
   int width = 0, height = 0;
   SDL_GetWindowSize(graphics.window(), &width, &height);
   const auto sound = openSoundDevice();
   DesktopHost host;
-  engine::Director director({graphics, *sound, host, options.assets, std::move(data),
+  engine::Director director({graphics, *sound, host, options.assets, std::move(data), storedType,
                              engine::Size{static_cast<float>(width), static_cast<float>(height)},
                              std::random_device()(), localTime});
   const auto app = startGame();

@@ -83,15 +83,16 @@ TEST(BadFiles, DamagedSettingsNeverKeepTheGameFromTheFloor) {
 
 TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
   const TemporaryFolder folder;
+  const DataFolder data(folder.path / "new", ownFiles());
   {
-    Settings first(folder.path / "new");
+    Settings first(data);
     first.store("flag", true);
     first.store("day", 31);
     first.store("ratio", 0.9f);
     first.store("huge", 1e10f);
     first.store("name", std::string("a \"b\""));
   }
-  const Settings second(folder.path / "new");
+  const Settings second(data);
   EXPECT_TRUE(second.getBool("flag"));
   EXPECT_EQ(second.getInt("day"), 31);
   EXPECT_EQ(second.getFloat("ratio"), 0.9f);
@@ -116,10 +117,11 @@ TEST(Settings, AFloatInTheFileIsAnIntIfItHoldsAWholeNumberOfTheIntsRange) {
       {"1e10", std::nullopt},
   };
   const TemporaryFolder folder;
+  const DataFolder data(folder.path, ownFiles());
   for (const auto& [number, whole] : cases) {
     SCOPED_TRACE(number);
     writeFile(folder.path / Settings::kFileName, R"({"n": )" + number + "}");
-    const Settings settings(folder.path);
+    const Settings settings(data);
     EXPECT_EQ(settings.find<int>("n"), whole);
     EXPECT_EQ(settings.getFloat("n"), std::stof(number));
   }
@@ -134,22 +136,23 @@ std::string paddedTo(std::uintmax_t size) {
 TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TemporaryFolder folder;
   const fs::path file = folder.path / Settings::kFileName;
+  const DataFolder data(folder.path, ownFiles());
   constexpr std::uintmax_t kLargest = 1 << 20;
   const std::array<std::string, 5> damage{R"({"day": 3)", "[1]", R"({"a": 1, "day": 1e99})", std::string(100000, '['),
                                           paddedTo(kLargest + 1)};
   for (const std::string& bytes : damage) {
     writeFile(file, bytes);
-    Settings fresh(folder.path);
+    Settings fresh(data);
     EXPECT_EQ(fresh.toJson(), "{}");
     fresh.store("day", 1);
-    EXPECT_EQ(Settings(folder.path).getInt("day"), 1) << "progress is kept afresh";
+    EXPECT_EQ(Settings(data).getInt("day"), 1) << "progress is kept afresh";
   }
   std::vector<std::string> kept;
   for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
   EXPECT_THAT(kept, testing::IsSupersetOf(damage));
 
   writeFile(file, paddedTo(kLargest));
-  EXPECT_EQ(Settings(folder.path).getInt("day"), 3) << "a file of the largest size is read";
+  EXPECT_EQ(Settings(data).getInt("day"), 3) << "a file of the largest size is read";
 }
 
 TEST(Settings, PlayGoesOnWhereNothingCanBeWritten) {

@@ -1,9 +1,12 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "Classes/floor/LevelScreen.h"
 #include "Classes/shell/HostCallbacks.h"
+#include "Classes/shell/Mainscreen.h"
 #include "Classes/shell/StoredKeys.h"
 #include "tests/support/Game.h"
 #include "tests/support/LoggedLines.h"
@@ -44,7 +47,7 @@ class Holder {
   [[noreturn]] static void holdUntilKilled(const fs::path& folder, bool asAnOrdinaryUser, int ready) {
     try {
       if (!asAnOrdinaryUser || becomeOrdinary()) {
-        const DataFolder taken(folder, gameData());
+        const DataFolder taken(folder, ownFiles());
         if (write(ready, "!", 1) == 1) pause();
       }
     } catch (...) {
@@ -59,11 +62,39 @@ class Holder {
 // 0 if the folder is held elsewhere, 1 if this process can take it too.
 int takenToo(const fs::path& folder) {
   try {
-    const DataFolder taken(folder, gameData());
+    const DataFolder taken(folder, ownFiles());
     return 1;
   } catch (const DataFolder::InUse&) {
     return 0;
   }
+}
+
+// The drafts that writes of the game's files leave when their writers are killed in their midst, here by the signal of
+// a file grown beyond the writer's limit, as on a full disk.
+std::vector<std::string> draftsOfKilledWrites(const fs::path& folder) {
+  const DataFolder writing(folder, ownFiles());
+  std::vector<std::string> drafts;
+  for (const std::string_view file : ownFiles()) {
+    const auto before = contentsOf(folder);
+    const pid_t writer = aProcess();
+    if (writer == 0) {
+      constexpr rlim_t kWritten = 4096;
+      const rlimit fileSize{kWritten, kWritten}, noCore{0, 0};
+      if (signal(SIGXFSZ, SIG_DFL) != SIG_ERR && setrlimit(RLIMIT_CORE, &noCore) == 0 &&
+          setrlimit(RLIMIT_FSIZE, &fileSize) == 0) {
+        writing.writeWhole(file, std::string(4 * kWritten, 'x'));
+      }
+      _exit(kNoAnswer);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << file << " " << status;
+    for (const auto& [name, bytes] : contentsOf(folder)) {
+      if (!before.contains(name) && !bytes.empty()) drafts.push_back(name);
+    }
+  }
+  EXPECT_EQ(drafts.size(), ownFiles().size());
+  return drafts;
 }
 
 TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
@@ -71,41 +102,48 @@ TEST(DataFolder, DraftsThatKilledRunsLeftAreRemovedWhenItIsTaken) {
   const std::string draft = std::string(Settings::kFileName) + ".new";
   const pid_t ended = anEndedProcess();
   constexpr pid_t kFirstProcess = 1;
-  const std::array<std::pair<std::string, bool>, 11> besides{{
+  fs::permissions(folder.path, fs::perms::all);
+  std::vector<std::pair<std::string, bool>> besides{{
       {std::string(Settings::kFileName), true},
-      {draft + std::to_string(ended), false},
       {draft + "0" + std::to_string(ended), true},    // a number as the game never writes it
       {draft + std::to_string(getppid()), true},      // another copy of the game, in the midst of its write
       {draft + std::to_string(kFirstProcess), true},  // a copy that runs under another user
       {draft + "er", true},
       {draft + std::to_string(ended) + ".bak", true},
-      {"Image_Save.png.new" + std::to_string(ended), false},
       // The user's own files, in a folder that was chosen with --data.
       {"other.json.new" + std::to_string(ended), true},
       {"budget.new2024", true},
       {".new" + std::to_string(ended), true},
   }};
   for (const auto& [name, kept] : besides) writeFile(folder.path / name, R"({"day": 9})");
-  fs::permissions(folder.path, fs::perms::all);
+  for (const std::string& draft : draftsOfKilledWrites(folder.path)) besides.emplace_back(draft, false);
 
   // Taken by this user, and again by an ordinary one, for whom the copies above run under another user.
-  { const DataFolder taken(folder.path, gameData()); }
+  { const DataFolder taken(folder.path, ownFiles()); }
   EXPECT_EQ(inAnOrdinaryProcess([&] {
-              const DataFolder taken(folder.path, gameData());
+              const DataFolder taken(folder.path, ownFiles());
               return 0;
             }),
             0);
   for (const auto& [name, kept] : besides) EXPECT_EQ(fs::exists(folder.path / name), kept) << name;
 }
 
-// Anything else would leave drafts that the rule above does not remove.
+// Anything else would leave drafts that the rule above does not remove. The settings write through the folder too.
 TEST(DataFolder, OnlyTheGamesOwnFilesAreWrittenWhole) {
-  const TemporaryFolder folder;
+  const TemporaryFolder folder, other;
   const LoggedLines log;
-  EXPECT_FALSE(writeWhole(folder.path / "budget", "mine", gameData().files));
-  EXPECT_TRUE(writeWhole(folder.path / Settings::kFileName, "{}", gameData().files));
-  EXPECT_EQ(contentsOf(folder.path), (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}}));
-  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files")));
+  const DataFolder data(folder.path, ownFiles());
+  EXPECT_FALSE(data.writeWhole("budget", "mine"));
+  EXPECT_TRUE(data.writeWhole(Settings::kFileName, "{}"));
+  EXPECT_EQ(contentsOf(folder.path),
+            (std::map<fs::path, std::string>{{Settings::kFileName, "{}"}, {DataFolder::kLockName, ""}}));
+  constexpr std::array kPictureAlone{Mainscreen::kSavedPicture};
+  const DataFolder withoutSettings(other.path, kPictureAlone);
+  Settings(withoutSettings).store("Day_Count", 2);
+  EXPECT_EQ(contentsOf(other.path), (std::map<fs::path, std::string>{{DataFolder::kLockName, ""}}));
+  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("budget is not one of the game's own files"),
+                                              testing::HasSubstr("settings.json is not one of the game's own files"),
+                                              testing::StartsWith("cannot write")));
 }
 
 // Two copies on one folder would each write their own settings over the other's.
@@ -118,19 +156,19 @@ TEST(DataFolder, OneRunAtATimeHoldsItUntilItEndsHoweverItEnds) {
   writeFile(data.path / Settings::kFileName, "damaged");
   writeFile(data.path / (std::string(Settings::kFileName) + ".new" + std::to_string(anEndedProcess())), "half");
   const auto held = contentsOf(data.path);
-  EXPECT_THROW(DataFolder(data.path, gameData()), DataFolder::InUse);
+  EXPECT_THROW(DataFolder(data.path, ownFiles()), DataFolder::InUse);
   EXPECT_EQ(heldElsewhere(), 0);
   EXPECT_EQ(contentsOf(data.path), held) << "the second run writes nothing";
-  EXPECT_NO_THROW(DataFolder(other.path, gameData())) << "another folder is free";
+  EXPECT_NO_THROW(DataFolder(other.path, ownFiles())) << "another folder is free";
   game.reset();
-  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
+  EXPECT_NO_THROW(DataFolder(data.path, ownFiles()));
 
   // A run that is killed lets go of the folder.
   Holder holder(data.path);
   ASSERT_TRUE(holder.waits());
   EXPECT_EQ(heldElsewhere(), 0);
   holder.kill();
-  EXPECT_NO_THROW(DataFolder(data.path, gameData()));
+  EXPECT_NO_THROW(DataFolder(data.path, ownFiles()));
 }
 
 // In a folder that two accounts share, the lock file is the first one's and the second may only read it.
@@ -159,13 +197,17 @@ TEST(Settings, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithoutIt) {
     } else {
       writeFile(file, kSound);
     }
+    // The folder's hold, taken as it was left by an earlier run.
+    writeFile(data.path / DataFolder::kLockName, "");
+    fs::permissions(data.path / DataFolder::kLockName, fs::perms::all);
     const auto before = contentsOf(data.path);
     if (!folderInPlace) fs::permissions(file, fs::perms::none);
 
     enum Fault { kReadSomething = 1, kForgot = 2, kNotOneLine = 4 };
     const int faults = inAnOrdinaryProcess([&] {
       const LoggedLines log;
-      Settings settings(data.path);
+      const DataFolder taken(data.path, ownFiles());
+      Settings settings(taken);
       int found = settings.getInt("Day_Count") == 0 ? 0 : kReadSomething;
       for (const int day : {1, 2}) settings.store("Day_Count", day);
       if (settings.getInt("Day_Count") != 2) found |= kForgot;
@@ -225,10 +267,51 @@ TEST(Settings, ADayReachedOverAFileOfAnySizeThatIsReadIsThereOnTheNextStart) {
   }
 }
 
+// What a launch does with a settings file made by hand: what it logs of the file, the day that the floor plays, what
+// it sets aside, and what the next launch reads once that day has ended.
+struct Launched {
+  std::vector<std::string> lines;
+  int played = 0;
+  std::optional<std::string> aside;
+  json next;
+};
+
+Launched launchedOn(const std::string& text) {
+  const TemporaryFolder data;
+  const fs::path file = data.path / Settings::kFileName, aside = file.string() + ".damaged";
+  writeFile(file, text);
+  Launched launched;
+  {
+    const LoggedLines log;
+    Game game({.data = data.path});
+    launched.played = LevelScreen::storedDay();
+    game.open("SunMoonView");
+    game.wait(1);
+    // Named in the folder, which is another each time.
+    const std::string folder = (data.path / "").string();
+    for (std::string line : log.lines) {
+      if (!line.starts_with(folder)) continue;
+      for (std::size_t at = 0; (at = line.find(folder, at)) != line.npos;) line.erase(at, folder.size());
+      launched.lines.push_back(line);
+    }
+  }
+  if (fs::exists(aside)) launched.aside = readFile(aside).value();
+  const Game next({.data = data.path});
+  launched.next = json::parse(settings().toJson());
+  return launched;
+}
+
+// What a launch logs as it sets the file aside: the key whose value it cannot read, if one is to blame.
+std::string setAside(const std::string& key = "") {
+  const std::string file(Settings::kFileName);
+  return file + " is damaged" + (key.empty() ? "" : ", for the game cannot read what " + key + " holds") +
+         "; it is kept as " + file + ".damaged";
+}
+
 // A file written by another version of the game or by hand keeps its day, and what else the store can hold, whatever
-// the keys that the game does not use hold. It is set aside only if it is no JSON object, or if a key that the game
-// uses holds what the game cannot read: null, a list, an object, a number beyond its types, or bytes that are not
-// UTF-8.
+// the keys that the game does not use hold. As the README says, it is set aside whole if it "is not a JSON object (a
+// number beyond a double's range or an unpaired `\u` surrogate escape anywhere in it makes it none)", or if "a key of
+// the game's holds what the game does not read there": here null, a list, or bytes that are not UTF-8.
 TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
   const std::string day7 = R"({"Day_Count":7,"First_Install":true,"Theirs":"kept",)";
   enum Logged { kNothing, kDropped, kSetAside };
@@ -236,6 +319,7 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
     const char* what;
     std::string file;
     Logged logged;
+    std::string key = "";  // named as the file is set aside
   } cases[] = {
       {"null under another's key", R"({"Day_Count":7,"First_Install":true,"AdView2":null})", kDropped},
       {"a list under another's key", day7 + R"("Other":[1,2]})", kDropped},
@@ -246,41 +330,74 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
       {"a list nested deeply under another's key",
        day7 + R"("Other":)" + std::string(400000, '[') + std::string(400000, ']') + "}", kDropped},
       {"another's keys of plain values", day7 + R"("Other":2})", kNothing},
-      {"a key of the game's own of another plain type, read as false", day7 + R"("AdView":"yes"})", kNothing},
-      {"null under a key of the game's own", day7 + R"("AdView":null})", kSetAside},
-      {"the day as a list", R"({"Day_Count":[7],"First_Install":true,"Theirs":"kept"})", kSetAside},
-      {"bytes that are not UTF-8 in a value of the game's own", day7 + "\"1000\":\"boy\xe9.atlas\"}", kSetAside},
-      {"bytes that are not UTF-8 in a key of the game's own", day7 + "\"SpineDataFlag_\xe9\":true}", kSetAside},
+      // Only in a file that was mended does U+FFFD stand for a byte that is not UTF-8.
+      {"U+FFFD in a value of the game's own, with no byte that is not UTF-8", day7 + "\"1000\":\"boy\uFFFD.atlas\"}",
+       kNothing},
+      {"null under a key of the game's own", day7 + R"("AdView":null})", kSetAside, "AdView"},
+      {"the day as a list", R"({"Day_Count":[7],"First_Install":true,"Theirs":"kept"})", kSetAside, "Day_Count"},
+      {"bytes that are not UTF-8 in a value of the game's own", day7 + "\"1000\":\"boy\xe9.atlas\"}", kSetAside,
+       "1000"},
+      {"bytes that are not UTF-8 in a key of the game's own", day7 + "\"SpineDataFlag_\xe9\":true}", kSetAside,
+       "SpineDataFlag_\uFFFD"},
       {"bytes that are not UTF-8 outside any text", day7 + R"("Other":2})" + "\xe9", kSetAside},
+      {"a number beyond a double's range under another's key", day7 + R"("Other":1e400})", kSetAside},
+      {"an unpaired surrogate escape in another's value", day7 + R"("Other":"\ud800"})", kSetAside},
+      {"an unpaired surrogate escape in another's key", day7 + R"("\udc00":2})", kSetAside},
       {"no object", "[" + day7 + R"("Other":2}])", kSetAside},
       {"no JSON", day7, kSetAside},
   };
-  for (const auto& [what, text, logged] : cases) {
+  for (const auto& [what, text, logged, key] : cases) {
     SCOPED_TRACE(what);
-    const TemporaryFolder data;
-    const fs::path file = data.path / Settings::kFileName, aside = file.string() + ".damaged";
     ASSERT_LE(text.size(), Settings::kLargestFile);
-    writeFile(file, text);
-    std::vector<std::string> lines;
-    {
-      const LoggedLines log;
-      const Game game({.data = data.path});
-      std::ranges::copy_if(log.lines, std::back_inserter(lines),
-                           [&](const std::string& line) { return line.starts_with(file.string()); });
-    }
+    const Launched launched = launchedOn(text);
     const std::vector<std::string> expected[] = {
         {},
-        {file.string() +
-         " holds 1 keys that the game does not use with values that it cannot keep, so they are dropped"},
-        {file.string() + " is damaged; it is kept as " + aside.string()},
+        {std::string(Settings::kFileName) + ": the game drops 1 key that it does not use, holding what it cannot keep"},
+        {setAside(key)},
     };
-    EXPECT_EQ(lines, expected[logged]);
-    const Game next({.data = data.path});
+    EXPECT_EQ(launched.lines, expected[logged]);
     const bool kept = logged != kSetAside;
-    EXPECT_EQ(settings().getInt("Day_Count"), kept ? 7 : 1);
-    EXPECT_EQ(settings().getString("Theirs"), kept && text.find("Theirs") != text.npos ? "kept" : "");
-    EXPECT_EQ(settings().find<int>("Other").has_value(), logged == kNothing && text.find("Other") != text.npos);
-    EXPECT_EQ(fs::exists(aside), !kept);
+    EXPECT_EQ(launched.played, kept ? 7 : 1);
+    EXPECT_EQ(launched.next.value("Day_Count", 0), launched.played + 1);
+    EXPECT_EQ(launched.next.value("Theirs", ""), kept && text.find("Theirs") != text.npos ? "kept" : "");
+    EXPECT_EQ(launched.next.contains("Other"), logged == kNothing && text.find("Other") != text.npos);
+    EXPECT_EQ(launched.aside, kept ? std::nullopt : std::optional(text));
+  }
+}
+
+// Under each key of its own the game reads one type: a flag true or false, a day or a count a whole number, a place a
+// number, a record text. A value of another type would read as false, 0 or empty, and the next write would put a fresh
+// day over the file, so "a key of the game's" that "holds what the game does not read there (`"7"` or `7.5` as the
+// day, where `7.0` is day 7)" sets the file aside whole, and play starts afresh. A whole number reads as a number too,
+// and a day out of the floor's range is played as the first.
+TEST(Settings, AFileInWhichAKeyOfTheGamesHoldsAnotherTypeIsSetAsideWhole) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string key;  // named as the file is set aside, or empty if the file is kept
+    int played;
+  } cases[] = {
+      {"the day as text", R"({"Day_Count":"7","First_Install":true})", "Day_Count", 1},
+      {"the day as true", R"({"Day_Count":true,"First_Install":true})", "Day_Count", 1},
+      {"the day as a fraction", R"({"Day_Count":7.5,"First_Install":true})", "Day_Count", 1},
+      {"the day beyond a whole number's range", R"({"Day_Count":7e9,"First_Install":true})", "Day_Count", 1},
+      {"the flag as text", R"({"Day_Count":7,"First_Install":"yes"})", "First_Install", 1},
+      {"the flag as a number", R"({"Day_Count":7,"First_Install":1})", "First_Install", 1},
+      {"a place as text", R"({"Day_Count":7,"First_Install":true,"IndiViewList_X_0":"306"})", "IndiViewList_X_0", 1},
+      {"a record as a number", R"({"Day_Count":7,"First_Install":true,"1000":1})", "1000", 1},
+      {"a host's flag as text", R"({"Day_Count":7,"First_Install":true,"AdView":"yes"})", "AdView", 1},
+      {"the day as a number that holds a whole one", R"({"Day_Count":7.0,"First_Install":true})", "", 7},
+      {"a place as a whole number", R"({"Day_Count":7,"First_Install":true,"IndiViewList_X_0":306})", "", 7},
+      {"a day beyond the last", R"({"Day_Count":32,"First_Install":true})", "", 1},
+      {"day 0", R"({"Day_Count":0,"First_Install":true})", "", 1},
+  };
+  for (const auto& [what, text, key, played] : cases) {
+    SCOPED_TRACE(what);
+    const Launched launched = launchedOn(text);
+    EXPECT_EQ(launched.lines, key.empty() ? std::vector<std::string>{} : std::vector{setAside(key)});
+    EXPECT_EQ(launched.played, played);
+    EXPECT_EQ(launched.next.value("Day_Count", 0), played + 1);
+    EXPECT_EQ(launched.aside, key.empty() ? std::nullopt : std::optional(text));
   }
 }
 
@@ -297,6 +414,12 @@ json nearlyTheLargestFile(std::ptrdiff_t over) {
   keys["pad"] = "";
   keys["pad"] = std::string(Settings::kLargestFile + over - keys.dump().size(), 'x');
   return keys;
+}
+
+// Those of nearlyTheLargestFile and "big" are the game's, "theirs" another's.
+std::optional<Settings::Type> typeOfTheLargestFilesKey(std::string_view key) {
+  if (key == "theirs") return std::nullopt;
+  return key == "n" ? Settings::Type::Int : key.starts_with('f') ? Settings::Type::Float : Settings::Type::Text;
 }
 
 // As a file made by hand may write them, far shorter than the store does.
@@ -341,7 +464,8 @@ TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargest
     writeFile(file, withShortNumbers(keys));
     ASSERT_LE(fs::file_size(file), Settings::kLargestFile);
     const LoggedLines log;
-    Settings settings(data.path, [](std::string_view key) { return key != "theirs"; });
+    const DataFolder taken(data.path, ownFiles());
+    Settings settings(taken, typeOfTheLargestFilesKey);
     std::vector<std::string> reported;
     settings.onStored = [&](const std::string& key) { reported.push_back(key); };
     settings.store(stored, value);
@@ -349,10 +473,10 @@ TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargest
     const std::string tooLarge =
         file.string() + " would be larger than " + std::to_string(Settings::kLargestFile) + " bytes";
     std::vector<std::string> expected;
-    if (theirsDropped) expected.push_back(tooLarge + ", so the 1 keys that the game does not use are dropped");
+    if (theirsDropped) expected.push_back(tooLarge + ", so the game drops the 1 key that it does not use");
     if (ownDropped) {
-      expected.push_back(tooLarge + " with the game's own keys alone, so its " + std::to_string(ownDropped) +
-                         " largest are dropped");
+      expected.push_back(tooLarge + " with the game's own keys alone, so it drops the largest " +
+                         (ownDropped == 1 ? "1 key" : std::to_string(ownDropped) + " keys"));
     }
     EXPECT_EQ(log.lines, expected);
     const std::string written = readFile(file).value();
@@ -363,8 +487,9 @@ TEST(Settings, AWriteThatWouldBeTooLargeDropsTheLeastThatKeepsItWithinTheLargest
   }
 }
 
-// The file may hold keys that the game does not use, which it drops before its own when the file grows too large.
-TEST(Settings, EveryKeyThatAPlayedGameStoresIsOneThatItUses) {
+// The file may hold keys that the game does not use, which it drops before its own when the file grows too large. What
+// the game stores under its own keys is of the type that it reads there, so that the next launch keeps the file.
+TEST(Settings, EveryKeyThatAPlayedGameStoresIsOneThatItUsesOfItsType) {
   const TemporaryFolder data;
   {
     Game game({.data = data.path});
@@ -379,10 +504,13 @@ TEST(Settings, EveryKeyThatAPlayedGameStoresIsOneThatItUses) {
     EXPECT_EQ(settings().getInt("Day_Count"), 2);
   }
   const json stored = json::parse(readFile(data.path / Settings::kFileName).value());
-  for (const auto& [key, value] : stored.items()) EXPECT_TRUE(isStoredKey(key)) << key;
+  for (const auto& [key, value] : stored.items()) EXPECT_TRUE(storedType(key)) << key;
   for (const char* reached : {"MyMultiLanguageID", "isAdColonyAdAvailable", "Day_Count", "1000"}) {
     EXPECT_TRUE(stored.contains(reached)) << reached;
   }
+  const Game next({.data = data.path});
+  EXPECT_EQ(settings().getInt("Day_Count"), 2);
+  EXPECT_FALSE(fs::exists(data.path / (std::string(Settings::kFileName) + ".damaged")));
 }
 
 }  // namespace

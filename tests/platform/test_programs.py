@@ -91,6 +91,15 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Apelmora: .*{message}.*\n\Z")
 
+    def test_help_is_given_whatever_the_asset_folder(self):
+        empty = self.enterContext(tempfile.TemporaryDirectory())
+        for program in ("pelmora", "pelmora-drive"):
+            for words in (["--help"], ["--assets", "/nowhere", "--help"], ["--help", "--assets", empty]):
+                with self.subTest(program=program, words=words):
+                    done = subprocess.run([BUILD / program, *words], env=NO_DISPLAY, capture_output=True, text=True, timeout=60)
+                    self.assertEqual((done.returncode, done.stderr), (0, ""))
+                    self.assertTrue(done.stdout.startswith(f"usage: {program} ["), done.stdout)
+
     def test_progress_is_kept_in_the_home_folder_when_xdg_data_home_is_empty_or_relative(self):
         for data_home in ("", "relative"):
             with self.subTest(XDG_DATA_HOME=data_home), tempfile.TemporaryDirectory() as home:

@@ -215,7 +215,7 @@ TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheD
     if (contentsOf(data.path) != before) found |= kFolderChanged;
     if (std::ranges::count(game.hostMethods(), "SaveImageAndroidJNI") > 0) found |= kHostTold;
     settings().store("Day_Count", 2);
-    if (Settings(data.path).getInt("Day_Count") != 2) found |= kDayLost;
+    if (Settings(director().platform.dataFolder).getInt("Day_Count") != 2) found |= kDayLost;
     return found;
   });
   EXPECT_EQ(faults, 0);

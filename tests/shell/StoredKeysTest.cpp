@@ -7,43 +7,46 @@
 
 namespace {
 
+using Type = engine::Settings::Type;
+
 // A key of a numbered family is its stem and a number of its range as the game writes it; a named one needs a name.
 // The host's keys count too, though only the host writes them.
 TEST(StoredKeys, AreTheGamesAndTheHostsAndNoOthers) {
   const int places = kTaskPlaces.size(), wishes = kWishes.size();
-  const std::vector<std::pair<std::string, bool>> cases{
-      {"Day_Count", true},
-      {"Day_Count0", false},
-      {"day_count", false},
-      {"", false},
-      {"AdView", true},  // the host's
-      {"isAdLoaded", true},
-      {"AdView2", false},
-      {"isAdColonyAdAvailable", true},
-      {"IndiViewList_X_0", true},
-      {numbered("IndiViewList_Y_", places - 1, ""), true},
-      {numbered("IndiViewList_X_", places, ""), false},
-      {"IndiViewList_X_-1", false},
-      {"IndiViewList_X_", false},
-      {"IndiViewList_X_01", false},
-      {"IndiViewList_X_+1", false},
-      {"IndiViewList_X_1 ", false},
-      {numbered("IndiViewListNumber_", places - 1, ""), true},
-      {numbered("IndiViewListNumber_", places, ""), false},
-      {numbered("MainViewListNumber_", wishes - 1, ""), true},
-      {numbered("MainViewListNumber_", wishes, ""), false},
-      {std::to_string(kFirstSkeletonRecord), true},
-      {std::to_string(kFirstSkeletonRecord - 1), false},
-      {std::to_string(kSkeletonRecordsEnd - 1), true},
-      {std::to_string(kSkeletonRecordsEnd), false},
-      {"0" + std::to_string(kFirstSkeletonRecord), false},
-      {"+" + std::to_string(kFirstSkeletonRecord), false},
-      {"SpineDataFlag_boy.atlas", true},
-      {"SpineDataFlag_", false},
-      {"SpineDataIndexNumber_boy.atlas", true},
-      {"SpineDataIndexNumber_", false},
+  constexpr auto kNone = std::nullopt;
+  const std::vector<std::pair<std::string, std::optional<Type>>> cases{
+      {"Day_Count", Type::Int},
+      {"Day_Count0", kNone},
+      {"day_count", kNone},
+      {"", kNone},
+      {"AdView", Type::Bool},  // the host's
+      {"isAdLoaded", Type::Bool},
+      {"AdView2", kNone},
+      {"isAdColonyAdAvailable", Type::Bool},
+      {"IndiViewList_X_0", Type::Float},
+      {numbered("IndiViewList_Y_", places - 1, ""), Type::Float},
+      {numbered("IndiViewList_X_", places, ""), kNone},
+      {"IndiViewList_X_-1", kNone},
+      {"IndiViewList_X_", kNone},
+      {"IndiViewList_X_01", kNone},
+      {"IndiViewList_X_+1", kNone},
+      {"IndiViewList_X_1 ", kNone},
+      {numbered("IndiViewListNumber_", places - 1, ""), Type::Int},
+      {numbered("IndiViewListNumber_", places, ""), kNone},
+      {numbered("MainViewListNumber_", wishes - 1, ""), Type::Int},
+      {numbered("MainViewListNumber_", wishes, ""), kNone},
+      {std::to_string(kFirstSkeletonRecord), Type::Text},
+      {std::to_string(kFirstSkeletonRecord - 1), kNone},
+      {std::to_string(kSkeletonRecordsEnd - 1), Type::Text},
+      {std::to_string(kSkeletonRecordsEnd), kNone},
+      {"0" + std::to_string(kFirstSkeletonRecord), kNone},
+      {"+" + std::to_string(kFirstSkeletonRecord), kNone},
+      {"SpineDataFlag_boy.atlas", Type::Bool},
+      {"SpineDataFlag_", kNone},
+      {"SpineDataIndexNumber_boy.atlas", Type::Int},
+      {"SpineDataIndexNumber_", kNone},
   };
-  for (const auto& [key, stored] : cases) EXPECT_EQ(isStoredKey(key), stored) << '"' << key << '"';
+  for (const auto& [key, type] : cases) EXPECT_EQ(storedType(key), type) << '"' << key << '"';
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ Edit set(const std::string& key, const json& value) {
   return {key + " set to " + value.dump(), [=](json& file) { file[key] = value; }, true};
 }
 
+// A value of another type than the game reads there sets the whole file aside, and play starts afresh.
+Edit setToAnotherType(const std::string& key, const json& value) {
+  Edit edit = set(key, value);
+  edit.outOfPlace = false;
+  return edit;
+}
+
 Edit copied(const std::vector<std::string>& keys, std::string_view from, std::string_view to) {
   const auto change = [=](json& file) {
     for (const std::string& key : keys) file[key + std::string(to)] = file[key + std::string(from)];
@@ -88,7 +95,7 @@ TEST(StoredShuffles, OutOfPlaceAreMadeAgainSoThatTheFirstDaysEndThroughTheCloseS
   const std::vector<Edit> edits{
       removed("MainViewListNumber_3"),
       set("MainViewListNumber_3", 99),
-      set("MainViewListNumber_5", "x"),
+      setToAnotherType("MainViewListNumber_5", "x"),
       set("MainViewListNumber_1", -1),
       removed("IndiViewList_X_3"),
       set("IndiViewList_Y_6", 0.5),

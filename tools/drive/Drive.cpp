@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "Classes/shell/StoredKeys.h"
 #include "engine/Log.h"
 #include "tools/drive/Scenes.h"
 
@@ -48,8 +49,8 @@ void RecordingHost::showMessage(const std::string& title, const std::string& tex
 Drive::Drive(const Launch& launch)
     : graphics_(launch.window, desktop::WindowMode::Offscreen),
       director_({graphics_, launch.sound ? *launch.sound : silence_, launch.host ? *launch.host : host, launch.assets,
-                 DataFolder(launch.data.empty() ? temporary_.emplace().path : launch.data, gameData()), launch.window,
-                 launch.seed, fixedTime}),
+                 DataFolder(launch.data.empty() ? temporary_.emplace().path : launch.data, ownFiles()), storedType,
+                 launch.window, launch.seed, fixedTime}),
       app_(startGame()),
       random_(~launch.seed) {
   director_.audio.onPlay = [this](std::string_view file) { sounds.emplace_back(file); };
