@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "Classes/toolkit/Tunes.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "platform/desktop/Options.h"
@@ -184,11 +185,10 @@ struct FirstSounds {
 // Every sound of the pack asked for in turn, each once the one before has stopped; nothing if one is not heard.
 std::optional<FirstSounds> timeFirstSounds(engine::Audio& audio, Output& out, Clock::duration period) {
   constexpr int kPhases = 8;
-  constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
   FirstSounds times;
   for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
     const std::string name = file.path().filename();
-    const bool isMusic = std::ranges::find(kMusic, name) != kMusic.end();
+    const bool isMusic = isTune(name);
     if (!isMusic && file.path().extension() != ".mp3") continue;
     audio.stopAllEffects();
     audio.stopMusic();
