@@ -69,14 +69,21 @@ void playDays(benchmark::State& state, Drive& game, int days) {
   }
 }
 
-// The first benchmark to run, since a process has only one peak.
+// The peak so far, with a bare window of this size opened and drawn into by the game's renderer.
+double bareWindowPeak(engine::Size window) {
+  desktop::SdlGraphics bare(window, desktop::WindowMode::Offscreen);
+  SDL_RenderClear(bare.renderer());
+  SDL_RenderFillRect(bare.renderer(), nullptr);
+  finishDrawing(bare.renderer());
+  return peakMegabytes();
+}
+
+// The first benchmark to run, since a process has only one peak. The bare window comes before anything of the game.
 void monthMemory(benchmark::State& state) {
   for (auto _ : state) {
-    Drive game(launch());
-    SDL_RenderClear(game.graphics().renderer());
-    SDL_RenderFillRect(game.graphics().renderer(), nullptr);
-    finishDrawing(game.graphics().renderer());
-    const double bareWindow = peakMegabytes();
+    const Launch month = launch();
+    const double bareWindow = bareWindowPeak(month.window);
+    Drive game(month);
     game.afterFrame = [&game, frame = 0]() mutable {
       if (++frame % 60 == 0) draw(game);
     };
