@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "Classes/toolkit/Tunes.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "platform/desktop/Options.h"
@@ -68,14 +69,21 @@ void playDays(benchmark::State& state, Drive& game, int days) {
   }
 }
 
-// The first benchmark to run, since a process has only one peak.
+// The peak so far, with a bare window of this size opened and drawn into by the game's renderer.
+double bareWindowPeak(engine::Size window) {
+  desktop::SdlGraphics bare(window, desktop::WindowMode::Offscreen);
+  SDL_RenderClear(bare.renderer());
+  SDL_RenderFillRect(bare.renderer(), nullptr);
+  finishDrawing(bare.renderer());
+  return peakMegabytes();
+}
+
+// The first benchmark to run, since a process has only one peak. The bare window comes before anything of the game.
 void monthMemory(benchmark::State& state) {
   for (auto _ : state) {
-    Drive game(launch());
-    SDL_RenderClear(game.graphics().renderer());
-    SDL_RenderFillRect(game.graphics().renderer(), nullptr);
-    finishDrawing(game.graphics().renderer());
-    const double bareWindow = peakMegabytes();
+    const Launch month = launch();
+    const double bareWindow = bareWindowPeak(month.window);
+    Drive game(month);
     game.afterFrame = [&game, frame = 0]() mutable {
       if (++frame % 60 == 0) draw(game);
     };
@@ -118,23 +126,17 @@ void startToFirstFrame(benchmark::State& state) {
 }
 
 // What the mixer hands the device, watched on the mixer's thread: how many mixes it has made and when the last ended,
-// and when one first held any sound since `heard` was cleared. Every sound of the game has a sample above zero within
-// its first 13 ms, inside the first mix that takes it, so that mix is the first that is not silent.
+// and whether one has held any sound since `heard` was cleared.
 struct Output {
   std::atomic<int> mixes = 0;
   std::atomic<Clock::time_point> mixedAt;
   std::atomic<bool> heard = true;
-  std::atomic<Clock::time_point> heardAt;
 };
 
 void listen(void* output, Uint8* stream, int bytes) {
   auto& out = *static_cast<Output*>(output);
-  const auto now = Clock::now();
-  if (!out.heard && std::any_of(stream, stream + bytes, [](Uint8 byte) { return byte != 0; })) {
-    out.heardAt = now;
-    out.heard = true;
-  }
-  out.mixedAt = now;
+  if (!out.heard && std::any_of(stream, stream + bytes, [](Uint8 byte) { return byte != 0; })) out.heard = true;
+  out.mixedAt = Clock::now();
   ++out.mixes;
 }
 
@@ -164,17 +166,16 @@ std::optional<Clock::duration> mixPeriod(Output& out) {
   return (*last - *first) / kMixes;
 }
 
-// Milliseconds from asking for a sound to the end of the mix that holds its first samples, or nothing if it is not
-// heard. What played before has been stopped, so the next mix is silent; the ask comes `phase` after it.
-std::optional<double> untilHeard(Output& out, Clock::duration phase, const std::function<void()>& ask) {
-  const auto silent = nextMix(out);
-  if (!silent) return {};
-  std::this_thread::sleep_until(*silent + phase);
+// Milliseconds that the ask takes, or nothing if the sound is not heard after it. What played before has been stopped,
+// and the ask comes just after a mix, so that the mixer's next one neither holds it up nor sounds before it.
+std::optional<double> untilReady(Output& out, const std::function<void()>& ask) {
+  if (!nextMix(out)) return {};
   out.heard = false;
   const auto asked = Clock::now();
   ask();
+  const double ready = millisecondsSince(asked);
   if (!waitFor([&] { return out.heard.load(); })) return {};
-  return std::chrono::duration<double, std::milli>(out.heardAt.load() - asked).count();
+  return ready;
 }
 
 struct FirstSounds {
@@ -182,34 +183,31 @@ struct FirstSounds {
 };
 
 // Every sound of the pack asked for in turn, each once the one before has stopped; nothing if one is not heard.
-std::optional<FirstSounds> timeFirstSounds(engine::Audio& audio, Output& out, Clock::duration period) {
-  constexpr int kPhases = 8;
-  constexpr std::array<std::string_view, 2> kMusic{"main screen.mp3", "level screen.mp3"};
+std::optional<FirstSounds> timeFirstSounds(engine::Audio& audio, Output& out) {
   FirstSounds times;
   for (const auto& file : std::filesystem::directory_iterator(desktop::assetsBesideProgram())) {
     const std::string name = file.path().filename();
-    const bool isMusic = std::ranges::find(kMusic, name) != kMusic.end();
-    if (!isMusic && file.path().extension() != ".mp3") continue;
+    if (file.path().extension() != ".mp3") continue;
     audio.stopAllEffects();
     audio.stopMusic();
-    const auto phase = period * static_cast<int>((times.effects.size() + times.music.size()) % kPhases) / kPhases;
-    const auto heard = untilHeard(out, phase, [&] {
-      if (isMusic) {
+    const auto ready = untilReady(out, [&] {
+      if (isTune(name)) {
         audio.playMusic(name);
       } else {
         audio.play(name);
       }
     });
-    if (!heard) return {};
-    (isMusic ? times.music : times.effects).push_back(*heard);
+    if (!ready) return {};
+    (isTune(name) ? times.music : times.effects).push_back(*ready);
   }
   return times;
 }
 
-// From the game asking for a sound to the end of the mixer's callback that mixes its first samples, each file heard for
-// the first time: the effects, and the music that the home screen and the floor play. It goes the game's way, through
-// the check that reads and judges the file, so the wait for the mixer's next callback counts too: a touch comes at any
-// point of the mixer's period, and so the asks come at eight points spread over it in turn.
+// Each sound of the pack asked for the first time, the game's way through engine::Audio and the real device, timed
+// from the ask until its samples are where the mixer takes them: an effect read, checked and decoded whole onto a
+// channel; the music that the home screen and the floor play read, checked and handed to the mixer with its decoder
+// open, from which the mixer decodes it a buffer at a time as it mixes. A touch comes at any point of the mixer's
+// period, so the longest that a sound waits until the mixer takes it is the slowest of them and one period.
 void firstSound(benchmark::State& state) {
   for (auto _ : state) {
     Drive game(launch());  // for the assets' pictures, which no sound needs
@@ -220,14 +218,17 @@ void firstSound(benchmark::State& state) {
     Output out;
     Mix_SetPostMix(listen, &out);
     const auto period = mixPeriod(out);
-    auto times = period ? timeFirstSounds(audio, out, *period) : std::nullopt;
+    auto times = period ? timeFirstSounds(audio, out) : std::nullopt;
     Mix_SetPostMix(nullptr, nullptr);
     if (!times) return state.SkipWithError("a sound was not heard");
-    state.counters["mix_period_ms"] = std::chrono::duration<double, std::milli>(*period).count();
+    const double periodMs = std::chrono::duration<double, std::milli>(*period).count();
     std::ranges::sort(times->effects);
+    const double slowest = std::max(times->effects.back(), std::ranges::max(times->music));
+    state.counters["mix_period_ms"] = periodMs;
     state.counters["effect_median_ms"] = times->effects[times->effects.size() / 2];
     state.counters["effect_worst_ms"] = times->effects.back();
     state.counters["music_worst_ms"] = std::ranges::max(times->music);
+    state.counters["worst_wait_ms"] = slowest + periodMs;
   }
 }
 

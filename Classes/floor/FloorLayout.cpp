@@ -46,7 +46,7 @@ void LevelScreen::CreateLoad() {
 
   scheduleOnce(&LevelScreen::Start_Vocal, 1);
   scheduleOnce(&LevelScreen::hintGenerate, 1.5f);
-  audio().playMusic("level screen.mp3");
+  audio().playMusic(kFloorTune);
   scheduleOnce({&receptionist, &Receptionist::ReceptionIdleAnimationCall}, 1.5f);
 }
 

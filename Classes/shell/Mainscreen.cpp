@@ -147,7 +147,7 @@ void Mainscreen::IdleEffectStart() {
 
 void Mainscreen::Start_Vocal() {
   audio().stopMusic();
-  audio().playMusic("main screen.mp3");
+  audio().playMusic(kHomeTune);
   audio().play("pelmora.mp3");
   occupyFor(titlePlate, 5);
   occupyFor(languageTitle, 3);

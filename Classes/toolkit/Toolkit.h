@@ -9,5 +9,6 @@
 #include "Classes/toolkit/HintAnimation.h"
 #include "Classes/toolkit/ParticleSetup.h"
 #include "Classes/toolkit/TimedActions.h"
+#include "Classes/toolkit/Tunes.h"
 #include "engine/Label.h"
 #include "engine/Particles.h"

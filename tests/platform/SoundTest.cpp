@@ -3,9 +3,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <set>
 #include <thread>
 
+#include "Classes/toolkit/Tunes.h"
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
 #include "tests/support/Basics.h"
@@ -208,13 +208,12 @@ TEST(SoundDevice, AnEffectLongerThanAnyIsCutAndSaidToBeOnce) {
 
 // The game's effects and voices are short of the cut, so that each plays whole.
 TEST(SoundDevice, PlaysEveryEffectOfTheGameWhole) {
-  const std::set<fs::path> tunes{"main screen.mp3", "level screen.mp3"};
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto device = desktop::openSoundDevice();
   const LoggedLines log;
   for (const auto& entry : fs::directory_iterator(PELMORA_ASSETS)) {
     const fs::path& file = entry.path();
-    if (file.extension() == ".mp3" && !tunes.contains(file.filename())) {
+    if (file.extension() == ".mp3" && !isTune(file.filename().string())) {
       EXPECT_TRUE(device->playEffect(1, file, false)) << file;
     }
   }
