@@ -47,8 +47,10 @@ class OnACard : public testing::TestWithParam<std::tuple<int, int>> {
     card = format;
     device = desktop::openSoundDevice();
     card.reset();
-    const std::scoped_lock lock(heard.lock);
-    heard.samples.clear();
+    {
+      const std::scoped_lock lock(heard.lock);
+      heard.samples.clear();
+    }
     Mix_SetPostMix(hear, nullptr);
   }
   void TearDown() override {
