@@ -28,6 +28,12 @@ SoundId Audio::play(std::string_view file, bool loop) {
   return id;
 }
 
+SoundId Audio::loopFor(std::string_view file, float seconds) {
+  const SoundId id = play(file, true);
+  device_.endEffectAfter(id, seconds);
+  return id;
+}
+
 void Audio::stop(SoundId id) {
   looping_.erase(id);
   device_.stopEffect(id);

@@ -11,6 +11,8 @@ class Audio {
 
   // Ids are never 0 and never reused. The empty name is silent.
   SoundId play(std::string_view file, bool loop = false);
+  // Loops an effect for so many seconds of its samples, which end there even if the game's frames come late.
+  SoundId loopFor(std::string_view file, float seconds);
   // Does nothing for 0 or an effect that has ended.
   void stop(SoundId id);
   // Spares the music.

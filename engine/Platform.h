@@ -75,6 +75,8 @@ class SoundDevice {
   // The two that play return false if the file cannot be decoded.
   virtual bool playEffect(SoundId, const std::filesystem::path&, bool /*loop*/) { return true; }
   virtual bool playMusic(const std::filesystem::path&) { return true; }
+  // Ends an effect once it has played so long, counted in its own samples, unless it is stopped first.
+  virtual void endEffectAfter(SoundId, float /*seconds*/) {}
   virtual void stopEffect(SoundId) {}
   virtual void stopAllEffects() {}
   virtual void stopMusic() {}

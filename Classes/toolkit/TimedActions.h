@@ -3,18 +3,20 @@
 
 #include "Classes/toolkit/Conventions.h"
 
-// Loops an effect for exactly as long as the action lasts. One that is stopped or discarded stops its effect too.
+// Loops an effect for exactly as long as the action lasts, counted in the effect's samples too, so that no pass of it
+// starts that the action's end then cuts. One that is stopped or discarded stops its effect too.
 class KxSoundAction : public TimedStep {
  public:
   static Action create(std::string_view file, float seconds) { return std::make_unique<KxSoundAction>(file, seconds); }
-  KxSoundAction(std::string_view file, float seconds) : TimedStep(seconds), fileName(file) {}
+  KxSoundAction(std::string_view file, float seconds) : TimedStep(seconds), fileName(file), seconds(seconds) {}
   ~KxSoundAction() override { audio().stop(soundId); }
 
  private:
-  void begin(Node&) override { soundId = audio().play(fileName, true); }
+  void begin(Node&) override { soundId = audio().loopFor(fileName, seconds); }
   void end(Node&) override { audio().stop(soundId); }
 
   std::string fileName;
+  float seconds;
   SoundId soundId = 0;
 };
 

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -28,6 +32,9 @@ constexpr std::size_t kEffectBudget = 8 << 20;
 // holds, for many frames: so one is cut to this, a little longer than any voice or effect of the game. Music is decoded
 // as it plays, and is not cut.
 constexpr int kLongestEffect = 8;  // seconds
+// A stopped effect fades out over this long, sample by sample, so that its wave does not fall to 0 at once: the mixer's
+// own fade steps its volume once a buffer, which clicks too.
+constexpr int kFadeMs = 8;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -38,9 +45,53 @@ SampleFormat mixerFormat() {
   return format;
 }
 
+// How the effect that a channel plays ends, other than by playing to its end: stopped, or once it has played a set
+// number of sample frames. The game's thread asks for either, and the mixer's, which alone reads the channel's
+// samples, fades them out to silence. Started again for each effect that the channel plays, while it plays none.
+class Ending {
+ public:
+  void restart() {
+    stopped_ = false;
+    endsAt_ = kNever;
+    played_ = 0;
+    fadesFrom_ = kNever;
+  }
+  void stop() { stopped_ = true; }
+  void endAt(std::size_t frame) { endsAt_ = frame; }
+
+  // The channel's next samples, in sample frames of `channels`, faded over `fade` frames where it is to end. True once,
+  // for the samples that reach silence: from there on, all are silent.
+  bool fadeOut(std::span<std::int16_t> samples, std::size_t channels, std::size_t fade) {
+    const std::size_t played = played_, frames = samples.size() / channels;
+    played_ = played + frames;
+    const std::size_t end = endsAt_, timed = end == kNever ? kNever : std::max(played, end - std::min(end, fade));
+    const std::size_t from = std::min({fadesFrom_.load(), stopped_ ? played : kNever, timed});
+    fadesFrom_ = from;
+    if (from == kNever) return false;
+    const std::size_t silent = from + fade - 1;  // the first silent frame
+    for (std::size_t frame = std::max(from, played); frame < played + frames; ++frame) {
+      const std::size_t gain = silent - std::min(silent, frame);  // in `fade`ths
+      for (auto& sample : samples.subspan((frame - played) * channels, channels)) {
+        sample = static_cast<std::int16_t>(sample * static_cast<long>(gain) / static_cast<long>(fade));
+      }
+    }
+    return played <= silent && silent < played + frames;
+  }
+
+ private:
+  static constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+
+  std::atomic<bool> stopped_ = false;
+  std::atomic<std::size_t> endsAt_ = kNever;
+  // The mixer's own, but started again by the game's thread.
+  std::atomic<std::size_t> played_ = 0;
+  std::atomic<std::size_t> fadesFrom_ = kNever;
+};
+
 class SdlSound : public engine::SoundDevice {
  public:
   SdlSound() { Mix_AllocateChannels(kChannels); }
+  // Every channel halts at once as the device closes, its effects let go.
   ~SdlSound() override {
     stopMusic();
     playing_ = {};
@@ -53,8 +104,15 @@ class SdlSound : public engine::SoundDevice {
   bool playEffect(SoundId id, const path& file, bool loop) override {
     const Chunk chunk = decode(file);
     if (!chunk) return false;
-    const int channel = Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0);
-    if (channel >= 0) playing_.at(channel) = {id, chunk};
+    // The fade is the channel's before it plays, so that the mixer reads none of the effect's samples past it; a
+    // channel that no longer plays has let go of the last.
+    int channel = 0;
+    while (channel < kChannels && Mix_Playing(channel)) ++channel;
+    if (channel == kChannels) return true;
+    endings_.at(channel).restart();
+    Mix_RegisterEffect(channel, fadeOut, nullptr, this);
+    Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+    playing_.at(channel) = {id, chunk};
     return true;
   }
   // As the mixer's own music did, new music is not paused.
@@ -67,11 +125,15 @@ class SdlSound : public engine::SoundDevice {
     Mix_HookMusic(mixMusic, music_.get());
     return true;
   }
-  void stopEffect(SoundId id) override {
-    const auto effect = std::ranges::find(playing_, id, &Effect::id);
-    if (id != 0 && effect != playing_.end()) Mix_HaltChannel(static_cast<int>(effect - playing_.begin()));
+  void endEffectAfter(SoundId id, float seconds) override {
+    if (const auto channel = channelOf(id)) endings_.at(*channel).endAt(std::lround(seconds * format_.rate));
   }
-  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void stopEffect(SoundId id) override {
+    if (const auto channel = channelOf(id)) stop(*channel);
+  }
+  void stopAllEffects() override {
+    for (int channel = 0; channel < kChannels; ++channel) stop(channel);
+  }
   // Once the hook is taken away the mixer no longer reads the music, so it can go.
   void stopMusic() override {
     Mix_HookMusic(nullptr, nullptr);
@@ -96,6 +158,30 @@ class SdlSound : public engine::SoundDevice {
 
   static void mixMusic(void* music, Uint8* samples, int bytes) {
     static_cast<Mp3Loop*>(music)->mixInto({samples, static_cast<std::size_t>(bytes)});
+  }
+  // On the mixer's thread, which holds the mixer's lock; SDL's locks may be taken again by the thread that holds them,
+  // so the channel's end can be set from here. It is due a moment later, when the channel's samples are all silent.
+  static void fadeOut(int channel, void* samples, int bytes, void* device) {
+    auto& self = *static_cast<SdlSound*>(device);
+    const std::span faded(static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    const auto channels = static_cast<std::size_t>(self.format_.channels);
+    if (self.endings_.at(channel).fadeOut(faded, channels, self.fadeFrames_)) Mix_ExpireChannel(channel, 1);
+  }
+
+  // The channel that plays the effect of this number, if one does.
+  std::optional<int> channelOf(SoundId id) const {
+    const auto effect = std::ranges::find(playing_, id, &Effect::id);
+    const auto channel = static_cast<int>(effect - playing_.begin());
+    if (id == 0 || effect == playing_.end() || !Mix_Playing(channel)) return std::nullopt;
+    return channel;
+  }
+  // A paused channel is silent already, and would sound its fade once resumed: it stops at once.
+  void stop(int channel) {
+    if (Mix_Paused(channel)) {
+      Mix_HaltChannel(channel);
+    } else {
+      endings_.at(channel).stop();
+    }
   }
 
   // Null for an effect of no sound, which no channel takes.
@@ -127,7 +213,9 @@ class SdlSound : public engine::SoundDevice {
   }
 
   const SampleFormat format_ = mixerFormat();
+  const std::size_t fadeFrames_ = static_cast<std::size_t>(format_.rate * kFadeMs / 1000);
   std::array<Effect, kChannels> playing_;  // by channel: what it plays, or played last
+  std::array<Ending, kChannels> endings_;  // by channel: how what it plays ends
   std::map<path, Chunk> decoded_;          // every effect that a channel plays, and others while they fit the budget
   std::set<path> logged_;                  // effects said to be cut
   std::unique_ptr<Mp3Loop> music_;

@@ -2,20 +2,19 @@
 // reach, and the music round again at its own length, whatever the file's rate; the file's own samples where the rates
 // agree; and a damaged tune that costs no more than a good one.
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <mpg123.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
 #include "tests/support/Basics.h"
 #include "tests/support/Samples.h"
+#include "tests/support/SoundCard.h"
 
 namespace {
 
@@ -269,37 +268,6 @@ TEST(SoundFormats, ASoundYieldsNothingForNoChannelsOrMoreThanADeviceHas) {
     desktop::Mp3Loop(bytes, format).mixInto(piece);
     EXPECT_THAT(piece, testing::Each(0));
   }
-}
-
-// A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
-std::optional<SampleFormat> card;
-
-}  // namespace
-
-// SDL's device, opened as if its card could play only the format that `card` gives.
-extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* desired,
-                                                 SDL_AudioSpec* obtained, int changes) {
-  static const auto open = reinterpret_cast<decltype(&SDL_OpenAudioDevice)>(dlsym(RTLD_NEXT, "SDL_OpenAudioDevice"));
-  SDL_AudioSpec offered = *desired;
-  if (card && changes & SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) offered.freq = card->rate;
-  if (card && changes & SDL_AUDIO_ALLOW_CHANNELS_CHANGE) offered.channels = static_cast<Uint8>(card->channels);
-  return open(device, capture, &offered, obtained, changes);
-}
-
-namespace {
-
-// What the mixer has sent to the device, and how many times.
-struct Heard {
-  std::mutex lock;
-  std::vector<std::int16_t> samples;
-  std::atomic<int> mixes = 0;
-} heard;
-
-void hear(void*, Uint8* stream, int bytes) {
-  const auto samples = asSamples({stream, static_cast<std::size_t>(bytes)});
-  const std::scoped_lock lock(heard.lock);
-  heard.samples.insert(heard.samples.end(), samples.begin(), samples.end());
-  ++heard.mixes;
 }
 
 // From the first sample that is not silent to the last.

@@ -133,6 +133,13 @@ Uint32 playKept(engine::SoundDevice& device, const fs::path& file, engine::Sound
   return taken == idle.end() ? 0 : keptBytes(*taken);
 }
 
+// Waits, up to a second, until no more than this many channels play: a stopped effect keeps its channel while it fades.
+void untilPlaying(int channels) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 1s;
+  while (Mix_Playing(-1) > channels && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+}
+
 // An effect is stopped by the number it was played with, and no other with it.
 TEST(SoundDevice, StopsAnEffectByItsNumberAlone) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -146,6 +153,7 @@ TEST(SoundDevice, StopsAnEffectByItsNumberAlone) {
   } steps[] = {{3, {first, second}}, {1, {second}}, {1, {second}}, {2, {}}};
   for (const auto& [stopped, playing] : steps) {
     device->stopEffect(stopped);
+    untilPlaying(static_cast<int>(playing.size()));
     EXPECT_EQ(playingBytes(), playing) << "after stopping " << stopped;
   }
 }
@@ -177,9 +185,15 @@ std::vector<fs::path> pastTheBudget(const fs::path& folder) {
   return files;
 }
 
+// Stops every effect, and waits until they have left their channels.
+void stopAll(engine::SoundDevice& device) {
+  device.stopAllEffects();
+  untilPlaying(0);
+}
+
 // Plays each effect until the next comes.
 void playInTurn(engine::SoundDevice& device, const std::vector<fs::path>& files) {
-  for (const auto& file : files) playKept(device, file), device.stopAllEffects();
+  for (const auto& file : files) playKept(device, file), stopAll(device);
 }
 
 // A damaged effect as long as an asset can be: some 70 minutes, which would take 740 MB once decoded. It is cut to
@@ -197,7 +211,7 @@ TEST(SoundDevice, AnEffectLongerThanAnyIsCutAndSaidToBeOnce) {
   played.push_back(cut);
   for (const auto& file : played) {
     EXPECT_EQ(playKept(*device, file), longestEffect());
-    device->stopAllEffects();
+    stopAll(*device);
   }
   std::vector<std::string> said;
   for (const auto& file : std::span(played).first(played.size() - 1)) {
@@ -252,7 +266,11 @@ TEST(SoundDevice, KeepsWhatItPlaysAndWhatFitsItsBudget) {
     fs::copy_file(kSound, kept, fs::copy_options::overwrite_existing);
     before(*device, longOnes);
     const Uint32 first = playKept(*device, kept, kKept);
-    if (!playsOn) device->stopEffect(kKept);
+    if (!playsOn) {
+      const int playing = Mix_Playing(-1);
+      device->stopEffect(kKept);
+      untilPlaying(playing - 1);
+    }
     fs::copy_file(fs::path(PELMORA_ASSETS) / "Tap Button.mp3", kept, fs::copy_options::overwrite_existing);
     after(*device, longOnes);
     EXPECT_EQ(playKept(*device, kept) != first, decodedAgain);
