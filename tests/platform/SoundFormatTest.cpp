@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -45,19 +44,6 @@ std::vector<std::int16_t> plainlyDecoded(const fs::path& file) {
   return asSamples(samples);
 }
 
-// The fixtures that the tests make, for as long as they run.
-const fs::path& fixtures() {
-  static const TemporaryFolder folder;
-  return folder.path;
-}
-
-// Runs in the folder of fixtures a command that makes the file `name` there.
-fs::path make(const std::string& name, const std::string& command) {
-  const std::string there = "cd '" + fixtures().string() + "' && " + command;
-  EXPECT_EQ(std::system(there.c_str()), 0) << command;
-  return fixtures() / name;
-}
-
 // A sound made again at 48 kHz, as a pack given to the game might hold it, beside the source.
 struct Source {
   fs::path file;
@@ -69,7 +55,7 @@ const std::vector<Source>& sourcesOf(const fs::path& baked) {
     const std::string name = baked.stem().string() + " at 48 kHz.mp3";
     made[baked] = {
         {baked, kBakedRate},
-        {make(name, "lame --quiet --mp3input --resample 48 '" + baked.string() + "' '" + name + "'"), 48000}};
+        {makeFixture(name, "lame --quiet --mp3input --resample 48 '" + baked.string() + "' '" + name + "'"), 48000}};
   }
   return made[baked];
 }
@@ -77,9 +63,10 @@ const std::vector<Source>& sourcesOf(const fs::path& baked) {
 // A tone on the left alone, 0.3 s of A at half scale in the baked format, with the right exactly silent: the game's
 // own sounds are all mono.
 const fs::path& leftTone() {
-  static const fs::path file = make("left.mp3",
-                                    "sox -D -n -r 44100 -c 2 -b 16 left.wav synth 0.3 sine 440 vol 0.5 remix 1 0 && "
-                                    "lame --quiet -m s left.wav left.mp3");
+  static const fs::path file =
+      makeFixture("left.mp3",
+                  "sox -D -n -r 44100 -c 2 -b 16 left.wav synth 0.3 sine 440 vol 0.5 remix 1 0 && "
+                  "lame --quiet -m s left.wav left.mp3");
   return file;
 }
 

@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -25,13 +24,7 @@ const fs::path kMusic = fs::path(PELMORA_ASSETS) / "level screen.mp3";
 
 // A steady tone at -6 dB, as loud as an effect that a stop cuts: what a cut would make a click of.
 const fs::path& steadyTone() {
-  static const TemporaryFolder folder;
-  static const fs::path file = [] {
-    const fs::path made = folder.path / "tone.mp3";
-    const std::string command = "sox -n -r 44100 -c 1 '" + made.string() + "' synth 2 sine 1000 gain -6";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return made;
-  }();
+  static const fs::path file = makeFixture("tone.mp3", "sox -n -r 44100 -c 1 tone.mp3 synth 2 sine 1000 gain -6");
   return file;
 }
 
@@ -222,28 +215,23 @@ TEST_P(OnACard, ALoopGivenATimeEndsThenWithTheLastPassThatItPlaysWhole) {
 // An effect stopped while the effects are paused is not heard once they resume, nor one stopped again after its fade;
 // the next effect plays whole.
 TEST_P(OnACard, AStoppedEffectIsHeardNoMoreAndTheNextPlaysWhole) {
+  // Pauses the effects, stops as `stop` does, and resumes them; says when they were paused.
+  const auto whilePaused = [&](std::function<void(engine::SoundDevice&)> stop) {
+    return [&, stop](engine::SoundDevice& sound) {
+      const std::size_t paused = betweenMixes([&] { sound.setEffectsPaused(true); });
+      untilMixed(2);
+      stop(sound);
+      untilMixed(2);
+      sound.setEffectsPaused(false);
+      return paused;
+    };
+  };
   const struct {
     const char* what;
     std::function<std::size_t(engine::SoundDevice&)> stop;  // says from which sample frame all is to be silent
   } stops[] = {
-      {"stopped while paused",
-       [&](auto& sound) {
-         const std::size_t paused = betweenMixes([&] { sound.setEffectsPaused(true); });
-         untilMixed(2);
-         sound.stopEffect(1);
-         untilMixed(2);
-         sound.setEffectsPaused(false);
-         return paused;
-       }},
-      {"all stopped while paused",
-       [&](auto& sound) {
-         const std::size_t paused = betweenMixes([&] { sound.setEffectsPaused(true); });
-         untilMixed(2);
-         sound.stopAllEffects();
-         untilMixed(2);
-         sound.setEffectsPaused(false);
-         return paused;
-       }},
+      {"stopped while paused", whilePaused([](auto& sound) { sound.stopEffect(1); })},
+      {"all stopped while paused", whilePaused([](auto& sound) { sound.stopAllEffects(); })},
       {"stopped again after its fade",
        [&](auto& sound) {
          sound.stopEffect(1);
