@@ -21,8 +21,8 @@ std::optional<Settings::Held> valueOf(const json& entry) {
   if (entry.is_string()) return entry.get<std::string>();
   if (!entry.is_number()) return std::nullopt;
   const auto number = entry.get<double>();
-  if (entry.is_number_float() && std::abs(number) <= FLT_MAX) return number;
-  if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+  if (entry.is_number_integer() && number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+  if (std::abs(number) <= FLT_MAX) return number;  // as a float, however it is written
   return std::nullopt;
 }
 
@@ -103,6 +103,8 @@ bool Settings::readsAsItsType(const std::string& key) const {
 }
 
 std::optional<std::string> Settings::load(const std::string& read) {
+  // JSON allows a NUL byte nowhere, yet the parser ends its input at one: what follows would be lost at the next write.
+  if (read.find('\0') != read.npos) return "";
   const std::string text = mended(read);
   const bool textMended = text != read;
   const json object = json::parse(text, nullptr, false);

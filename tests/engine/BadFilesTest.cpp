@@ -103,7 +103,8 @@ TEST(Settings, KeepTheirTypesAndValuesAcrossRuns) {
   EXPECT_EQ(second.getInt("name"), 0);
 }
 
-// As an int, a float is read if it holds a whole number of the int's range, to the last digit that the file gives.
+// As an int, a float is read if it holds a whole number of the int's range, to the last digit that the file gives; a
+// whole number beyond that range is a float all the same.
 TEST(Settings, AFloatInTheFileIsAnIntIfItHoldsAWholeNumberOfTheIntsRange) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases{
       {"5.0", 5},
@@ -115,6 +116,8 @@ TEST(Settings, AFloatInTheFileIsAnIntIfItHoldsAWholeNumberOfTheIntsRange) {
       {"2147483648.0", std::nullopt},
       {"-2147483649.0", std::nullopt},
       {"1e10", std::nullopt},
+      {"3000000000", std::nullopt},
+      {"-2147483649", std::nullopt},
   };
   const TemporaryFolder folder;
   const DataFolder data(folder.path, ownFiles());
@@ -147,9 +150,11 @@ TEST(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
     fresh.store("day", 1);
     EXPECT_EQ(Settings(data).getInt("day"), 1) << "progress is kept afresh";
   }
-  std::vector<std::string> kept;
-  for (const auto& entry : fs::directory_iterator(folder.path)) kept.push_back(*readFile(entry));
-  EXPECT_THAT(kept, testing::IsSupersetOf(damage));
+  // "Later ones are kept as `settings.json.damaged2`, `3` and so on, every copy kept."
+  for (std::size_t at = 0; at < damage.size(); ++at) {
+    const std::string aside = file.string() + ".damaged" + (at == 0 ? "" : std::to_string(at + 1));
+    EXPECT_EQ(readFile(aside).value_or(""), damage[at]) << aside;
+  }
 
   writeFile(file, paddedTo(kLargest));
   EXPECT_EQ(Settings(data).getInt("day"), 3) << "a file of the largest size is read";

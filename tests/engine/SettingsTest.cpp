@@ -230,6 +230,7 @@ std::string onOneLine(json keys, int others, const std::string& padded, std::siz
 }
 
 // However large the file that the game reads, what it writes back is read again: the next start is on the next day.
+// "When the file nears 1 MiB the game drops every key that it does not use, saying so" in its log.
 TEST(Settings, ADayReachedOverAFileOfAnySizeThatIsReadIsThereOnTheNextStart) {
   constexpr auto kLargest = Settings::kLargestFile;
   const json day5 = {{"Day_Count", 5}, {"First_Install", true}};
@@ -309,9 +310,10 @@ std::string setAside(const std::string& key = "") {
 }
 
 // A file written by another version of the game or by hand keeps its day, and what else the store can hold, whatever
-// the keys that the game does not use hold. As the README says, it is set aside whole if it "is not a JSON object (a
-// number beyond a double's range or an unpaired `\u` surrogate escape anywhere in it makes it none)", or if "a key of
-// the game's holds what the game does not read there": here null, a list, or bytes that are not UTF-8.
+// the keys that the game does not use hold. As the README says, it is set aside whole if it "is not a JSON object
+// (anything but white space after the object, a number beyond a double's range or an unpaired `\u` surrogate escape
+// anywhere in it makes it none)", or if "a key of the game's holds what the game does not read there": here null, a
+// list, or bytes that are not UTF-8.
 TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
   const std::string day7 = R"({"Day_Count":7,"First_Install":true,"Theirs":"kept",)";
   enum Logged { kNothing, kDropped, kSetAside };
@@ -345,6 +347,10 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
       {"an unpaired surrogate escape in another's key", day7 + R"("\udc00":2})", kSetAside},
       {"no object", "[" + day7 + R"("Other":2}])", kSetAside},
       {"no JSON", day7, kSetAside},
+      // The parser would end its input at the NUL byte, and the next write would drop what follows it.
+      {"a NUL byte and more after the object", day7 + R"("Other":2})" + std::string(1, '\0') + R"({"note":"lost"})",
+       kSetAside},
+      {"a line's end after the object", day7 + R"("Other":2})" + "\n", kNothing},
   };
   for (const auto& [what, text, logged, key] : cases) {
     SCOPED_TRACE(what);
@@ -368,8 +374,9 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
 // Under each key of its own the game reads one type: a flag true or false, a day or a count a whole number, a place a
 // number, a record text. A value of another type would read as false, 0 or empty, and the next write would put a fresh
 // day over the file, so "a key of the game's" that "holds what the game does not read there (`"7"` or `7.5` as the
-// day, where `7.0` is day 7)" sets the file aside whole, and play starts afresh. A whole number reads as a number too,
-// and a day out of the floor's range is played as the first.
+// day, where `7.0` is day 7; a place or a ratio may be any number within a float's range, however it is written)" sets
+// the file aside whole, and play starts afresh. "A day above 31 or below 1 is played as day 1, and a file without
+// `First_Install`, or with it false, starts at day 1."
 TEST(Settings, AFileInWhichAKeyOfTheGamesHoldsAnotherTypeIsSetAsideWhole) {
   const struct {
     const char* what;
@@ -387,9 +394,21 @@ TEST(Settings, AFileInWhichAKeyOfTheGamesHoldsAnotherTypeIsSetAsideWhole) {
       {"a record as a number", R"({"Day_Count":7,"First_Install":true,"1000":1})", "1000", 1},
       {"a host's flag as text", R"({"Day_Count":7,"First_Install":true,"AdView":"yes"})", "AdView", 1},
       {"the day as a number that holds a whole one", R"({"Day_Count":7.0,"First_Install":true})", "", 7},
+      {"a place number as a fraction", R"({"Day_Count":7,"First_Install":true,"IndiViewListNumber_3":2.5})",
+       "IndiViewListNumber_3", 1},
+      {"a ratio beyond a float's range", R"({"Day_Count":7,"First_Install":true,"Scale_Ratio":1e39})", "Scale_Ratio",
+       1},
       {"a place as a whole number", R"({"Day_Count":7,"First_Install":true,"IndiViewList_X_0":306})", "", 7},
+      {"a place as a fraction", R"({"Day_Count":7,"First_Install":true,"IndiViewList_X_0":306.5})", "", 7},
+      {"a pushed scene's squeeze as a fraction", R"({"Day_Count":7,"First_Install":true,"AdScaleRatio":0.8})", "", 7},
+      {"a ratio as a whole number beyond an int's range",
+       R"({"Day_Count":7,"First_Install":true,"Scale_Ratio":3000000000})", "", 7},
+      {"a ratio as a whole number below an int's range",
+       R"({"Day_Count":7,"First_Install":true,"Scale_Ratio":-2147483649})", "", 7},
       {"a day beyond the last", R"({"Day_Count":32,"First_Install":true})", "", 1},
       {"day 0", R"({"Day_Count":0,"First_Install":true})", "", 1},
+      {"no flag of a first launch", R"({"Day_Count":7})", "", 1},
+      {"the flag of a first launch false", R"({"Day_Count":7,"First_Install":false})", "", 1},
   };
   for (const auto& [what, text, key, played] : cases) {
     SCOPED_TRACE(what);

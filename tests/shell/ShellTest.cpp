@@ -198,27 +198,39 @@ TEST(Shell, TheCameraTurnsAndSavesTheUprightUnsqueezedScreenWithoutItsButtons) {
     EXPECT_THAT(saved.at(paving), testing::AnyOf(0xffeccb, 0xfbdfb2));
 }
 
-// A full disk, as far as this process can tell: no file of it may grow beyond a size that the picture needs.
-TEST(Shell, TheCameraOnAFullDiskLeavesTheFolderAsItWasTellsTheHostNothingAndTheDayIsStillKept) {
-  const TemporaryFolder data;
-  writeFile(data.path / "Image_Save.png", "an earlier picture");
-  enum Fault { kNotTapped = 1, kFolderChanged = 2, kHostTold = 4, kDayLost = 8 };
-  const int faults = inAChildProcess([&] {
-    constexpr rlim_t kLargestFile = 64 << 10;  // the settings fit, the picture does not
-    const rlimit limit{kLargestFile, kLargestFile};
-    if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return kNoAnswer;
-    Game game({.data = data.path});
-    game.wait(4);
-    const auto before = contentsOf(data.path);
-    game.tap(kCamera);
-    int found = game.timesPlayed("Tap Button.mp3") == 1 ? 0 : kNotTapped;
-    if (contentsOf(data.path) != before) found |= kFolderChanged;
-    if (std::ranges::count(game.hostMethods(), "SaveImageAndroidJNI") > 0) found |= kHostTold;
-    settings().store("Day_Count", 2);
-    if (Settings(director().platform.dataFolder).getInt("Day_Count") != 2) found |= kDayLost;
-    return found;
-  });
-  EXPECT_EQ(faults, 0);
+// Drawing whose pictures cannot be read back, as when there is no memory for one.
+struct NoReadBack : desktop::SdlGraphics {
+  using SdlGraphics::SdlGraphics;
+  std::string png(engine::Texture&) override { return ""; }
+};
+
+// No picture can be saved whole: where the screen cannot be read back as one, or on a full disk, as far as this process
+// can tell (no file of it may grow beyond a size that the picture needs).
+TEST(Shell, TheCameraThatCannotSaveItsPictureLeavesTheFolderAsItWasTellsTheHostNothingAndTheDayIsStillKept) {
+  for (const bool isDiskFull : {false, true}) {
+    SCOPED_TRACE(isDiskFull ? "a full disk" : "no picture read back");
+    const TemporaryFolder data;
+    writeFile(data.path / "Image_Save.png", "an earlier picture");
+    enum Fault { kNotTapped = 1, kFolderChanged = 2, kHostTold = 4, kDayLost = 8 };
+    const int faults = inAChildProcess([&] {
+      constexpr rlim_t kLargestFile = 64 << 10;  // the settings fit, the picture does not
+      const rlimit limit{kLargestFile, kLargestFile};
+      if (isDiskFull && (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) return kNoAnswer;
+      std::optional<NoReadBack> graphics;
+      if (!isDiskFull) graphics.emplace(Launch{}.window, desktop::WindowMode::Offscreen);
+      Game game({.data = data.path, .graphics = graphics ? &*graphics : nullptr});
+      game.wait(4);
+      const auto before = contentsOf(data.path);
+      game.tap(kCamera);
+      int found = game.timesPlayed("Tap Button.mp3") == 1 ? 0 : kNotTapped;
+      if (contentsOf(data.path) != before) found |= kFolderChanged;
+      if (std::ranges::count(game.hostMethods(), "SaveImageAndroidJNI") > 0) found |= kHostTold;
+      settings().store("Day_Count", 2);
+      if (Settings(director().platform.dataFolder).getInt("Day_Count") != 2) found |= kDayLost;
+      return found;
+    });
+    EXPECT_EQ(faults, 0);
+  }
 }
 
 // A child that throws ends there, rather than running the rest of the tests a second time.

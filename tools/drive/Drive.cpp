@@ -47,7 +47,8 @@ void RecordingHost::showMessage(const std::string& title, const std::string& tex
 }
 
 Drive::Drive(const Launch& launch)
-    : graphics_(launch.window, desktop::WindowMode::Offscreen),
+    : graphics_(launch.graphics ? *launch.graphics
+                                : ownGraphics_.emplace(launch.window, desktop::WindowMode::Offscreen)),
       director_({graphics_, launch.sound ? *launch.sound : silence_, launch.host ? *launch.host : host, launch.assets,
                  DataFolder(launch.data.empty() ? temporary_.emplace().path : launch.data, ownFiles()), storedType,
                  launch.window, launch.seed, fixedTime}),

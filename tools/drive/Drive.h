@@ -35,8 +35,9 @@ struct Launch {
   std::filesystem::path data;  // empty: a fresh temporary folder
   std::filesystem::path assets;
   engine::Size window{1280, 768};
-  engine::Host* host = nullptr;          // null: the recording one
-  engine::SoundDevice* sound = nullptr;  // null: silence
+  desktop::SdlGraphics* graphics = nullptr;  // null: an offscreen one of the window's size
+  engine::Host* host = nullptr;              // null: the recording one
+  engine::SoundDevice* sound = nullptr;      // null: silence
   // Runs once the director exists, before the game launches.
   std::function<void()> beforeLaunch;
 };
@@ -93,7 +94,8 @@ class Drive {
   void feed(std::string line, const std::function<void()>& event);
 
   std::optional<TemporaryFolder> temporary_;
-  desktop::SdlGraphics graphics_;
+  std::optional<desktop::SdlGraphics> ownGraphics_;
+  desktop::SdlGraphics& graphics_;
   desktop::Silence silence_;
   engine::Director director_;
   std::unique_ptr<GameApp> app_;
