@@ -33,16 +33,25 @@ const std::array<Wish, 8> kWishes{{{{372, 325}, 7, 4, 3, "Reception_View"},
                                    {{880, 25}, 6, 3, 8, "CupCakeVIew"},
                                    {{730, 357}, 3, 2, 3.5, "phase_coldDrinkview2"}}};
 
-// A floor that has just been built, with the stored lists in their plain order.
+const Wish& wishIn(const Node* bubble) {
+  return *std::ranges::find_if(
+      kWishes, [&](const Wish& wish) { return bubble->file() == numbered("level_thinkingpopup", wish.bubble); });
+}
+
+// A floor that has just been built, with the stored lists in their plain order or as the seed's first run shuffles
+// them.
 class Floor : public Game {
  public:
-  explicit Floor(Settings::Value day = 1, std::uint32_t seed = 1) : Game(Launch{.seed = seed}) {
-    for (int i = 0; i < std::ssize(kTaskPlaces); ++i) {
+  enum class Lists { Plain, FirstRun };
+  explicit Floor(Settings::Value day = 1, std::uint32_t seed = 1, Lists lists = Lists::Plain)
+      : Game(Launch{.seed = seed}) {
+    for (int i = 0; lists == Lists::Plain && i < std::ssize(kTaskPlaces); ++i) {
       settings().store(numbered("IndiViewList_X_", i, ""), kTaskPlaces[i].x);
       settings().store(numbered("IndiViewList_Y_", i, ""), kTaskPlaces[i].y);
       settings().store(numbered("IndiViewListNumber_", i, ""), i);
       settings().store(numbered("MainViewListNumber_", i, ""), i + 1);
     }
+    if (lists == Lists::FirstRun) storeFirstRunShuffles();
     settings().store("AppFirstTime", true);
     settings().store("Day_Count", day);
     open("LevelScreen");
@@ -329,6 +338,109 @@ TEST(Floor, ThePopupsButtonsAreDeafBetweenPlayAndTheGame) {
   floor.wait(9);
   EXPECT_THAT(waitingCustomers(), ElementsAre(customers[1]));
   EXPECT_FALSE(floor.shows("Close"));
+}
+
+// The shop open on some days, with all of the day's customers waiting, over the first-run lists of several seeds, whose
+// customers wait in front of different stations.
+void forOpenShops(const std::function<void(Floor&)>& test) {
+  constexpr double kTillTheLastOfFourWaits = 19;
+  constexpr std::array<std::pair<int, std::size_t>, 4> kCustomersByDay{{{1, 2}, {2, 2}, {5, 4}, {6, 4}}};
+  for (const std::uint32_t seed : {3, 4, 7}) {
+    for (const auto& [day, customers] : kCustomersByDay) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", day " << day);
+      Floor floor(day, seed, Floor::Lists::FirstRun);
+      floor.openShop();
+      floor.wait(kTillTheLastOfFourWaits);
+      ASSERT_EQ(waitingCustomers().size(), customers);
+      test(floor);
+    }
+  }
+}
+
+// A child taps the wish in the bubble: the bubble asks its customer, as the figure does, and no station behind it.
+TEST(Floor, ATapAtTheMiddleOfAWishBubbleAsksItsCustomerAndNoStationBehindIt) {
+  forOpenShops([](Floor& floor) {
+    for (const Node* bubble : seenNodes("level_thinkingpopup")) {
+      const Wish& wish = wishIn(bubble);
+      SCOPED_TRACE(wish.game);
+      floor.tap(centreOf(bubble));
+      EXPECT_EQ(whichphase, kNoPhase);
+      floor.wait(0.3);
+      EXPECT_TRUE(seenNode(numbered("level_phasepopup", wish.card)));
+      const Node* play = seenNode("level_phaseplay");
+      EXPECT_TRUE(play && play->parent()->scaleX() == 1);
+      floor.wait(2.5);
+      EXPECT_EQ(director().depth(), 1) << "the tap pushed a game by itself";
+      floor.tap(kPlay);
+      EXPECT_EQ(floor.visitGame(), wish.game);
+      floor.wait(0.3);
+      EXPECT_TRUE(clipOf(bubble->parent()).starts_with("Sad_Walk"));
+    }
+  });
+}
+
+// A customer who stands in front of another's bubble is the one asked.
+TEST(Floor, AFigureAnswersBeforeTheBubbleBehindIt) {
+  int overlaps = 0;
+  forOpenShops([&](Floor& floor) {
+    const Nodes bubbles = seenNodes("level_thinkingpopup");
+    for (const Node* bubble : bubbles) {
+      for (const Node* inFront : bubbles) {
+        const Rect figure = inFront->parent()->screenBox(), behind = bubble->screenBox();
+        if (inFront == bubble || !figure.intersects(behind)) continue;
+        ++overlaps;
+        floor.tap({(std::max(figure.x, behind.x) + std::min(figure.right(), behind.right())) / 2,
+                   (std::max(figure.y, behind.y) + std::min(figure.top(), behind.top())) / 2});
+        floor.wait(0.3);
+        EXPECT_TRUE(seenNode(numbered("level_phasepopup", wishIn(inFront).card)));
+        floor.tap(kClose);
+        floor.wait(0.3);
+      }
+    }
+  });
+  EXPECT_GT(overlaps, 0);
+}
+
+// The bubble of the customer who set off first today.
+const Node* firstBubbleOnTheWay() {
+  for (const Node* bubble : allNodes("level_thinkingpopup")) {
+    if (bubble->parent()->position() != Shopper::kOutside) return bubble;
+  }
+  return nullptr;
+}
+
+// The routes never show a bubble but while its customer waits: here the test puts it in the other states.
+TEST(Floor, OnlyTheShownBubbleOfAWaitingCustomerAnswers) {
+  constexpr float kGrown = 3;  // as a waiting customer's
+  struct Case {
+    std::string what;
+    std::function<void(Floor&)> reach;
+    float bubbleScale;
+  };
+  const std::vector<Case> cases{
+      {"walking in", [](Floor& floor) { floor.wait(2); }, kGrown},
+      {"walking out",
+       [](Floor& floor) {
+         floor.wait(12);
+         floor.openPopupOf(firstBubbleOnTheWay()->parent());
+         floor.tap(kSendOut);
+         floor.wait(0.5);
+       },
+       kGrown},
+      {"waiting, with the bubble at scale 0", [](Floor& floor) { floor.wait(12); }, 0},
+  };
+  for (const auto& [what, reach, bubbleScale] : cases) {
+    SCOPED_TRACE(what);
+    Floor floor;
+    floor.openShop();
+    reach(floor);
+    const Node* bubble = firstBubbleOnTheWay();
+    const auto scene = director().runningScene()->flattened();
+    (*std::ranges::find(scene, bubble))->setScale(bubbleScale);
+    floor.tap(centreOf(bubble));
+    floor.wait(0.3);
+    EXPECT_FALSE(seenNode(numbered("level_phasepopup", wishIn(bubble).card)));
+  }
 }
 
 // A pop-up's backdrop while the pop-up grows: clear at the rim of its box, and darker by degrees towards the middle.
