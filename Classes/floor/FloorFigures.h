@@ -14,6 +14,9 @@ class Shopper {
   static constexpr Point kOutside{151, 477};
   static constexpr int kOutsideZ = 2;
   static constexpr std::string_view kBasketSlot = "B";
+  // What the wish bubble's picture draws, in its own space: the cloud and its trail of dots, high on the right. The
+  // rest of the picture is clear, and a tap there is for what shows through it.
+  static constexpr Rect kDrawnBubble{73.6f, 61, 90.1f, 116};
 
   // `slot`, from 0 to 3, says who it is.
   void create(Node& floor, int slot);

@@ -85,17 +85,21 @@ void LevelScreen::touchFloor(const Touch& touch) {
   if (languageButton->isShown() && isTouched(languageButton, touch)) LanguageSelection::openFrom(languageButton);
 }
 
-// A waiting customer answers by the figure and by the wish bubble, which is the picture that a child taps. All the
-// figures come before all the bubbles, so that a customer who stands in front of another's bubble is the one tapped.
+// A waiting customer answers by the figure and by what the wish bubble draws, which is the picture that a child taps.
+// All the figures come before all the bubbles, so that a customer who stands in front of another's bubble is the one
+// tapped.
 bool LevelScreen::tapCustomer(const Touch& touch) {
-  const auto touchedBy = [&](auto Shopper::*part) {
-    return std::ranges::find_if(customers, [&](const Shopper& customer) {
-      const Node* node = customer.*part;
-      return customer.figure->opacity() == kActive && node->isShown() && isTouched(node, touch);
-    });
+  const auto waitingWith = [&](const auto& isHit) {
+    return std::ranges::find_if(
+        customers, [&](const Shopper& customer) { return customer.figure->opacity() == kActive && isHit(customer); });
   };
-  auto tapped = touchedBy(&Shopper::figure);
-  if (tapped == customers.end()) tapped = touchedBy(&Shopper::thinkingPopup);
+  auto tapped = waitingWith([&](const Shopper& customer) { return isTouched(customer.figure, touch); });
+  if (tapped == customers.end()) {
+    tapped = waitingWith([&](const Shopper& customer) {
+      const Node* bubble = customer.thinkingPopup;
+      return bubble->isShown() && Shopper::kDrawnBubble.contains(bubble->toLocal(touch.location));
+    });
+  }
   if (tapped == customers.end()) return false;
   // Until the last one tapped has set off, he must stay the one that was tapped.
   if (reverseCharOn || isScheduled(&LevelScreen::reverseCharacter)) return true;

@@ -401,6 +401,32 @@ TEST(Floor, AFigureAnswersBeforeTheBubbleBehindIt) {
   EXPECT_GT(overlaps, 0);
 }
 
+// The bubble answers where it draws: its cloud and trail. Where its picture is clear, what shows through answers.
+TEST(Floor, AWishBubbleAnswersWhereItIsDrawnAndNotWhereItsPictureIsClear) {
+  forOpenShops([](Floor& floor) {
+    const Nodes bubbles = seenNodes("level_thinkingpopup");
+    for (const Node* bubble : bubbles) {
+      const Rect drawn = bubble->toScreen()(Shopper::kDrawnBubble);
+      const Rect ink = engine::boundsOf(Ink(*bubble).drawnPoints());
+      for (const auto& [inkEdge, edge] :
+           {std::pair{ink.x, drawn.x}, {ink.y, drawn.y}, {ink.right(), drawn.right()}, {ink.top(), drawn.top()}}) {
+        EXPECT_NEAR(inkEdge, edge, 3) << "the part that answers is the part drawn";
+      }
+    }
+    for (const Node* bubble : bubbles) {
+      const Point clear = bubble->toScreen()(Point{bubble->size().width - 10, 10});
+      const auto answersThere = [&](const Node* other) {
+        return other->parent()->screenBox().contains(clear) || other->toScreen()(Shopper::kDrawnBubble).contains(clear);
+      };
+      if (std::ranges::any_of(bubbles, answersThere)) continue;
+      floor.tap(clear);
+      floor.wait(0.3);
+      EXPECT_FALSE(seenNode("level_phaseplay")) << "a tap beside the cloud asked a customer";
+      if (whichphase != kNoPhase) return;  // a station behind it answered, as it should
+    }
+  });
+}
+
 // The bubble of the customer who set off first today.
 const Node* firstBubbleOnTheWay() {
   for (const Node* bubble : allNodes("level_thinkingpopup")) {
