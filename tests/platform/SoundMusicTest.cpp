@@ -14,13 +14,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Samples = std::vector<std::int16_t>;
 
-// Steady tones at -8 dB, so that two of them mix without clipping: where a step would sound as a click.
+// Steady tones at -8 dB, so that two of them mix without clipping: where a step would sound as a click. Each starts at
+// its peak, with the encoder's tag that tells where, so that its first sample is loud as well.
 const fs::path& tone(int hertz) {
   static std::map<int, fs::path> made;
   if (!made.contains(hertz)) {
     const std::string name = "tune of " + std::to_string(hertz) + " Hz.mp3";
-    made[hertz] =
-        makeFixture(name, "sox -n -r 44100 -c 1 '" + name + "' synth 2 sine " + std::to_string(hertz) + " gain -8");
+    made[hertz] = makeFixture(name, "sox -D -n -r 44100 -c 1 -b 16 tune.wav synth 2 sine " + std::to_string(hertz) +
+                                        " 0 25 gain -8 && lame --quiet tune.wav '" + name + "'");
   }
   return made[hertz];
 }
@@ -140,22 +141,31 @@ TEST_P(Music, AChangedOrStoppedTuneFallsToSilenceAsTheNewOnePlaysFromItsFirstSam
   device->playMusic(floor);
 }
 
-// The home screen's music switch turned off falls to silence, and turned on rises from it to the tune, which has gone
-// on meanwhile.
+// The home screen's music switch turned off falls to silence, and turned on rises from it: to the tune, which has gone
+// on meanwhile, or to one that the game played meanwhile, as at Play, which was silent from its first sample.
 TEST_P(Music, TheMusicSwitchFallsToSilenceAndRisesFromIt) {
-  const fs::path& home = tone(1000);
-  const std::size_t start = betweenMixes([&] { device->playMusic(home); });
-  untilHeard(start + framesOf(100ms));
-  const std::size_t off = betweenMixes([&] { device->setMusicVolume(0); }) - start;
-  untilHeard(start + off + framesOf(100ms));
-  const std::size_t on = betweenMixes([&] { device->setMusicVolume(1); }) - start;
-  untilHeard(start + on + framesOf(50ms));
-  const Samples heard = heardFrom(start);
-  const Samples whole = music(home, 0, heard.size() / channels);
-  expectRamps(frames(heard, 0, on), frames(whole, 0, on), off, Way::kFalls);
-  const std::size_t quiet = on - framesOf(20ms);
-  const std::size_t length = heard.size() / channels;
-  expectRamps(frames(heard, quiet, length), frames(whole, quiet, length), on - quiet, Way::kRises);
+  const fs::path &home = tone(1000), &floor = tone(440);
+  for (const std::optional<fs::path>& meanwhile : {std::optional<fs::path>(), std::optional(floor)}) {
+    SCOPED_TRACE(meanwhile ? "another tune played meanwhile" : "the same tune");
+    const std::size_t start = betweenMixes([&] { device->playMusic(home); });
+    untilHeard(start + framesOf(100ms));
+    const std::size_t off = betweenMixes([&] { device->setMusicVolume(0); }) - start;
+    untilHeard(start + off + framesOf(50ms));
+    const std::size_t played = betweenMixes([&] {
+                                 if (meanwhile) device->playMusic(*meanwhile);
+                               }) -
+                               start;
+    untilHeard(start + played + framesOf(100ms));
+    const std::size_t on = betweenMixes([&] { device->setMusicVolume(1); }) - start;
+    untilHeard(start + on + framesOf(50ms));
+    const Samples heard = heardFrom(start);
+    const std::size_t length = heard.size() / channels, quiet = on - framesOf(20ms);
+    const Samples first = music(home, 0, length), last = meanwhile ? music(*meanwhile, played, length) : first;
+    expectRamps(frames(heard, 0, on), frames(first, 0, on), off, Way::kFalls);
+    expectRamps(frames(heard, quiet, length), frames(last, quiet, length), on - quiet, Way::kRises);
+    device->stopMusic();
+    untilMixed(2);
+  }
 }
 
 // Paused as the window is minimised, the music falls to silence; resumed, it rises from there and goes on from where
