@@ -151,10 +151,10 @@ TEST_P(Music, TheMusicSwitchFallsToSilenceAndRisesFromIt) {
     untilHeard(start + framesOf(100ms));
     const std::size_t off = betweenMixes([&] { device->setMusicVolume(0); }) - start;
     untilHeard(start + off + framesOf(50ms));
-    const std::size_t played = betweenMixes([&] {
-                                 if (meanwhile) device->playMusic(*meanwhile);
-                               }) -
-                               start;
+    const auto playMeanwhile = [&] {
+      if (meanwhile) device->playMusic(*meanwhile);
+    };
+    const std::size_t played = betweenMixes(playMeanwhile) - start;
     untilHeard(start + played + framesOf(100ms));
     const std::size_t on = betweenMixes([&] { device->setMusicVolume(1); }) - start;
     untilHeard(start + on + framesOf(50ms));
