@@ -20,6 +20,9 @@ constexpr long kFlags =
 // would cost a decoder every few samples, so it plays once.
 std::size_t shortestLoop(long rate) { return static_cast<std::size_t>(rate / 10); }
 
+// Music moves to a new level over this long, as a stopped effect fades out.
+constexpr int kSwingMs = 8;
+
 // Samples of two channels into `samples` at `channels`: the two averaged for one, or else the first two and the others
 // silent.
 void spread(std::span<const std::int16_t> stereo, std::span<std::uint8_t> samples, int channels) {
@@ -151,11 +154,37 @@ DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_
   return sound;
 }
 
+Mp3Loop::Mp3Loop(std::string bytes, SampleFormat format, int volume)
+    : bytes_(std::move(bytes)),
+      decoder_(bytes_, format, true),
+      channels_(static_cast<std::size_t>(format.channels)),
+      volume_(volume),
+      level_(volume, static_cast<std::size_t>(format.rate * kSwingMs / 1000)) {}
+
 void Mp3Loop::mixInto(std::span<std::uint8_t> samples) {
-  if (paused) return;
-  piece_.resize(samples.size());
-  const std::size_t filled = decoder_.read(piece_);
-  SDL_MixAudioFormat(samples.data(), piece_.data(), AUDIO_S16SYS, static_cast<std::uint32_t>(filled), volume);
+  if ((paused_ || fading_) && level_.silent()) return;
+  piece_.resize(samples.size() / sizeof(std::int16_t));
+  const std::size_t filled =
+      decoder_.read({reinterpret_cast<std::uint8_t*>(piece_.data()), piece_.size() * sizeof(std::int16_t)});
+  if (filled == 0) return;
+  level_.scale(std::span(piece_).first(filled / sizeof(std::int16_t)), channels_);
+  SDL_MixAudioFormat(samples.data(), reinterpret_cast<const std::uint8_t*>(piece_.data()), AUDIO_S16SYS,
+                     static_cast<std::uint32_t>(filled), SDL_MIX_MAXVOLUME);
+}
+
+void Mp3Loop::setVolume(int volume) {
+  volume_ = volume;
+  aim();
+}
+
+void Mp3Loop::setPaused(bool paused) {
+  paused_ = paused;
+  aim();
+}
+
+void Mp3Loop::fadeOut() {
+  fading_ = true;
+  aim();
 }
 
 }  // namespace desktop

@@ -7,12 +7,13 @@
 #include <soxr.h>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/desktop/Ramp.h"
 
 namespace desktop {
 
@@ -67,24 +68,37 @@ struct DecodedSound {
 };
 DecodedSound decodeWhole(std::string_view bytes, SampleFormat format, std::size_t longest);
 
-// Music: a sound that starts again at its end, with no gap between, for as long as it is read. It can be read on the
-// mixer's thread while its volume and pause are set on another.
+// Music: a sound that starts again at its end, with no gap between, for as long as it is read. Its level moves to a new
+// volume, a pause or a fade-out over a few ms, sample by sample, so that no change steps its wave. It is read on the
+// mixer's thread, and set on another only while the mixer is kept from it.
 class Mp3Loop {
  public:
-  Mp3Loop(std::string bytes, SampleFormat format) : bytes_(std::move(bytes)), decoder_(bytes_, format, true) {}
+  // At `volume`, from 0 to SDL_MIX_MAXVOLUME, from its first sample.
+  Mp3Loop(std::string bytes, SampleFormat format, int volume = SDL_MIX_MAXVOLUME);
   Mp3Loop(Mp3Loop&&) = delete;  // its decoder reads its bytes where they are
 
-  // Mixes the next samples into `samples` at the volume, from 0 to SDL_MIX_MAXVOLUME, unless paused; a sound that
-  // yields none stays silent.
+  // Mixes the next samples into `samples` at its level; a sound that yields none stays silent. Once paused or faded out
+  // to silence, it reads none.
   void mixInto(std::span<std::uint8_t> samples);
 
-  std::atomic<int> volume = SDL_MIX_MAXVOLUME;
-  std::atomic<bool> paused = false;
+  void setVolume(int volume);
+  // Paused, it falls to silence and then stays where it is; resumed, it goes on from there, rising from silence.
+  void setPaused(bool paused);
+  // For good: it falls to silence, and is then over.
+  void fadeOut();
+  bool over() const { return fading_ && level_.silent(); }
 
  private:
+  void aim() { level_.set(paused_ || fading_ ? 0 : volume_); }
+
   std::string bytes_;
   Mp3Decoder decoder_;
-  std::vector<std::uint8_t> piece_;
+  std::size_t channels_;
+  int volume_;
+  bool paused_ = false;
+  bool fading_ = false;
+  Ramp level_;
+  std::vector<std::int16_t> piece_;
 };
 
 }  // namespace desktop

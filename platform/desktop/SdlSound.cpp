@@ -8,9 +8,11 @@
 #include <atomic>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -90,10 +92,13 @@ class Ending {
 
 class SdlSound : public engine::SoundDevice {
  public:
-  SdlSound() { Mix_AllocateChannels(kChannels); }
-  // Every channel halts at once as the device closes, its effects let go.
+  SdlSound() {
+    Mix_AllocateChannels(kChannels);
+    Mix_HookMusic(mixMusic, this);
+  }
+  // Every channel halts at once as the device closes, its effects let go, and the music with them.
   ~SdlSound() override {
-    stopMusic();
+    Mix_HookMusic(nullptr, nullptr);
     playing_ = {};
     decoded_.clear();
     Mix_CloseAudio();
@@ -115,14 +120,14 @@ class SdlSound : public engine::SoundDevice {
     playing_.at(channel) = {id, chunk};
     return true;
   }
-  // As the mixer's own music did, new music is not paused.
+  // The music that it replaces fades out beside it. As the mixer's own music did, new music is not paused.
   bool playMusic(const path& file) override {
     stopMusic();
     auto bytes = engine::readFile(file);
     if (!bytes || !yieldsSound(*bytes)) return false;
-    music_ = std::make_unique<Mp3Loop>(std::move(*bytes), format_);
-    music_->volume = musicVolume_;
-    Mix_HookMusic(mixMusic, music_.get());
+    auto tune = std::make_unique<Mp3Loop>(std::move(*bytes), format_, musicVolume_);
+    const std::scoped_lock lock(tunesLock_);
+    music_ = tunes_.emplace_back(std::move(tune)).get();
     return true;
   }
   void endEffectAfter(SoundId id, float seconds) override {
@@ -134,19 +139,21 @@ class SdlSound : public engine::SoundDevice {
   void stopAllEffects() override {
     for (int channel = 0; channel < kChannels; ++channel) stop(channel);
   }
-  // Once the hook is taken away the mixer no longer reads the music, so it can go.
   void stopMusic() override {
-    Mix_HookMusic(nullptr, nullptr);
-    music_.reset();
+    const std::scoped_lock lock(tunesLock_);
+    if (music_) music_->fadeOut();
+    music_ = nullptr;
   }
   void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
   void setMusicPaused(bool paused) override {
-    if (music_) music_->paused = paused;
+    const std::scoped_lock lock(tunesLock_);
+    if (music_) music_->setPaused(paused);
   }
   void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
   void setMusicVolume(float volume) override {
+    const std::scoped_lock lock(tunesLock_);
     musicVolume_ = mixerVolume(volume);
-    if (music_) music_->volume = musicVolume_;
+    if (music_) music_->setVolume(musicVolume_);
   }
 
  private:
@@ -156,8 +163,13 @@ class SdlSound : public engine::SoundDevice {
     Chunk chunk;
   };
 
-  static void mixMusic(void* music, Uint8* samples, int bytes) {
-    static_cast<Mp3Loop*>(music)->mixInto({samples, static_cast<std::size_t>(bytes)});
+  // On the mixer's thread, which lets go of a tune once it has faded out: under the lock, so that the game's thread
+  // never meets a tune half gone.
+  static void mixMusic(void* device, Uint8* samples, int bytes) {
+    auto& self = *static_cast<SdlSound*>(device);
+    const std::scoped_lock lock(self.tunesLock_);
+    for (const auto& tune : self.tunes_) tune->mixInto({samples, static_cast<std::size_t>(bytes)});
+    std::erase_if(self.tunes_, [](const auto& tune) { return tune->over(); });
   }
   // On the mixer's thread, which holds the mixer's lock; SDL's locks may be taken again by the thread that holds them,
   // so the channel's end can be set from here. It is due a moment later, when the channel's samples are all silent.
@@ -218,7 +230,10 @@ class SdlSound : public engine::SoundDevice {
   std::array<Ending, kChannels> endings_;  // by channel: how what it plays ends
   std::map<path, Chunk> decoded_;          // every effect that a channel plays, and others while they fit the budget
   std::set<path> logged_;                  // effects said to be cut
-  std::unique_ptr<Mp3Loop> music_;
+  // The game's thread and the mixer's meet on the music under this lock alone.
+  std::mutex tunesLock_;
+  std::vector<std::unique_ptr<Mp3Loop>> tunes_;  // what the mixer reads: the music, and those that fade out
+  Mp3Loop* music_ = nullptr;                     // of `tunes_`, the one that plays on, if one does
   int musicVolume_ = MIX_MAX_VOLUME;
 };
 

@@ -32,44 +32,9 @@ const fs::path& steadyTone() {
 constexpr auto kShortestFade = 5ms, kLongestFade = 10ms;
 constexpr int kQuietStep = 32767 / 50;
 
-// The device on a card of one format, all that its mixer sends heard from the start.
-class OnACard : public testing::TestWithParam<std::tuple<int, int>> {
+// The device on a card of one format, with what the effects' tests wait for and hear.
+class OnACard : public OnASoundCard {
  protected:
-  void SetUp() override {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    card = format;
-    device = desktop::openSoundDevice();
-    card.reset();
-    {
-      const std::scoped_lock lock(heard.lock);
-      heard.samples.clear();
-    }
-    Mix_SetPostMix(hear, nullptr);
-  }
-  void TearDown() override {
-    Mix_SetPostMix(nullptr, nullptr);
-    device.reset();
-  }
-
-  std::size_t framesOf(std::chrono::duration<double> time) const { return std::lround(time.count() * format.rate); }
-  std::size_t heardFrames() {
-    const std::scoped_lock lock(heard.lock);
-    return heard.samples.size() / channels;
-  }
-  // Does this between two mixes, and says at which sample frame of all that is heard it takes effect.
-  std::size_t betweenMixes(const std::function<void()>& does) {
-    SDL_LockAudioDevice(openedDevice);
-    const std::size_t frame = heardFrames();
-    does();
-    SDL_UnlockAudioDevice(openedDevice);
-    return frame;
-  }
-  void untilHeard(std::size_t frames) {
-    while (heardFrames() < frames) std::this_thread::sleep_for(2ms);
-  }
-  void untilMixed(int mixes) {
-    for (const int after = heard.mixes + mixes; heard.mixes < after;) std::this_thread::sleep_for(2ms);
-  }
   // Waits until no channel plays, and the mix that ended the last has reached the card; gives all that is heard.
   Samples untilEffectsEnd() {
     const auto deadline = std::chrono::steady_clock::now() + 2s;
@@ -90,24 +55,6 @@ class OnACard : public testing::TestWithParam<std::tuple<int, int>> {
     }
     return samples;
   }
-  // The music as the mixer reads it, a piece at a time from `start`.
-  Samples music(std::size_t start, std::size_t frames) const {
-    desktop::Mp3Loop loop(readFile(kMusic).value(), format);
-    std::vector<std::uint8_t> piece(1024 * channels * sizeof(std::int16_t));
-    Samples samples(start * channels);
-    while (samples.size() < frames * channels) {
-      std::ranges::fill(piece, 0);
-      loop.mixInto(piece);
-      const auto read = asSamples(piece);
-      samples.insert(samples.end(), read.begin(), read.end());
-    }
-    samples.resize(frames * channels);
-    return samples;
-  }
-
-  const SampleFormat format{std::get<0>(GetParam()), std::get<1>(GetParam())};
-  const std::size_t channels = static_cast<std::size_t>(format.channels);
-  std::unique_ptr<engine::SoundDevice> device;
 };
 
 // Sample by sample, the one with the other added, or taken away.
@@ -170,10 +117,11 @@ TEST_P(OnACard, AStoppedEffectFadesOutAndTheRestOfTheMixPlaysOn) {
     untilHeard(start + framesOf(200ms));
     const std::size_t stopped = betweenMixes([&] { stop(*device); }) - start;
     auto heard = untilEffectsEnd();
-    device->stopMusic();
+    device->stopMusic();  // which falls to silence in the next mix, before the next case begins
+    untilMixed(2);
     heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(start * channels));
     const std::size_t frames = heard.size() / channels;
-    auto rest = music(0, frames);
+    auto rest = music(kMusic, 0, frames);
     if (othersPlayOn) rest = mixed(rest, placed(kEndsByItself, 0, frames, false));
     expectFadesOut(mixed(heard, rest, -1), placed(steadyTone(), 0, frames, true), stopped, channels, format.rate);
   }
@@ -254,11 +202,6 @@ TEST_P(OnACard, AStoppedEffectIsHeardNoMoreAndTheNextPlaysWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundStop, OnACard,
-                         testing::Combine(testing::Values(11025, 22050, 44100, 48000), testing::Values(1, 2, 6, 8)),
-                         [](const auto& format) {
-                           return std::to_string(std::get<1>(format.param)) + "Channels" +
-                                  std::to_string(std::get<0>(format.param)) + "Hz";
-                         });
+INSTANTIATE_TEST_SUITE_P(SoundStop, OnACard, everyCard(), cardName);
 
 }  // namespace

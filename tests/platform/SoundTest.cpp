@@ -20,7 +20,8 @@ using desktop::SampleFormat;
 const fs::path kSound = fs::path(PELMORA_ASSETS) / "Mop sweep.mp3";
 
 // Read as the mixer reads music, a piece at a time: the sound again and again with no sample between, at its volume,
-// and nothing while paused, after which it goes on from where it was.
+// and nothing while paused, after which it goes on from where it was. A pause and a new volume are reached within a
+// piece, which then ends at that level.
 TEST(Music, LoopsWithoutAGapAtItsVolumeAndGoesOnFromWhereItWasPaused) {
   constexpr std::size_t kPiece = 4096;  // the mixer's 1024 samples of two channels
   const std::string bytes = readFile(kSound).value();
@@ -43,14 +44,24 @@ TEST(Music, LoopsWithoutAGapAtItsVolumeAndGoesOnFromWhereItWasPaused) {
     at += kPiece;
     return asSamples(std::span(looped).subspan(at - kPiece, kPiece));
   };
-  music.paused = true;
+  const auto halved = [](std::vector<std::int16_t> samples) {
+    for (auto& sample : samples) sample = static_cast<std::int16_t>(sample * SDL_MIX_MAXVOLUME / 2 / SDL_MIX_MAXVOLUME);
+    return samples;
+  };
+  const auto endsAs = [&](const std::vector<std::int16_t>& wanted) {
+    const auto piece = hear();
+    EXPECT_TRUE(std::ranges::equal(std::span(piece).last(kPiece / 4), std::span(wanted).last(kPiece / 4)));
+  };
+  music.setPaused(true);
+  next();
+  endsAs(std::vector<std::int16_t>(kPiece / 2));
   EXPECT_THAT(hear(), testing::Each(0));
-  music.paused = false;
+  music.setPaused(false);
+  endsAs(next());
   EXPECT_EQ(hear(), next());
-  music.volume = SDL_MIX_MAXVOLUME / 2;
-  auto halved = next();
-  for (auto& sample : halved) sample = static_cast<std::int16_t>(sample * SDL_MIX_MAXVOLUME / 2 / SDL_MIX_MAXVOLUME);
-  EXPECT_EQ(hear(), halved);
+  music.setVolume(SDL_MIX_MAXVOLUME / 2);
+  endsAs(halved(next()));
+  EXPECT_EQ(hear(), halved(next()));
 }
 
 // What the mixer last sent to the device, and how many times it has.
@@ -63,11 +74,12 @@ void listen(void*, Uint8* stream, int bytes) {
   ++mixes;
 }
 
-// Whether anything is heard from the next mix but one until half a second has passed.
+// Whether anything is heard from the third mix on until half a second has passed: the next may have begun before what
+// the test just did, and in the one after the music may still move to its new level.
 bool heard() {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 500ms;
-  for (const int after = mixes + 2; mixes < after || std::chrono::steady_clock::now() < deadline;) {
+  for (const int after = mixes + 3; mixes < after || std::chrono::steady_clock::now() < deadline;) {
     if (mixes >= after && loudest > 0) return true;
     std::this_thread::sleep_for(5ms);
   }

@@ -30,12 +30,12 @@ void listen(void*, Uint8* stream, int bytes) {
   mixes.fetch_add(1, memory_order_relaxed);
 }
 
-// Whether the mix after next holds any sound, as the next may have begun before what the test just did. False if the
-// mixer stops mixing.
+// Whether the third mix from now holds any sound: the next may have begun before what the test just did, and in the
+// one after the music may still move to its new level. False if the mixer stops mixing.
 bool heardSoon() {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 1s;
-  const int after = mixes.load(memory_order_relaxed) + 2;
+  const int after = mixes.load(memory_order_relaxed) + 3;
   while (mixes.load(memory_order_relaxed) < after && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(2ms);
   }
