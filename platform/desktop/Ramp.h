@@ -18,7 +18,8 @@ class Ramp {
   Ramp(int level, std::size_t swing) : target_(level), gain_(fine(level)), step_(fine(kFull) / std::max(swing, one)) {}
 
   void set(int level) { target_ = level; }
-  // At `level` from the next sample on, with no swing: only for a sound that the mixer is not reading.
+  // At `level` from the next sample on, with no swing: only for a sound of which none is heard yet, before the mixer
+  // reads it or by the mixer itself.
   void jump(int level) {
     target_ = level;
     gain_ = fine(level);
