@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "platform/desktop/Mp3Decoder.h"
-#include "platform/desktop/SdlSound.h"
 #include "tests/support/Basics.h"
 #include "tests/support/Samples.h"
 #include "tests/support/SoundCard.h"
