@@ -20,9 +20,6 @@ constexpr long kFlags =
 // would cost a decoder every few samples, so it plays once.
 std::size_t shortestLoop(long rate) { return static_cast<std::size_t>(rate / 10); }
 
-// Music moves to a new level over this long, as a stopped effect fades out.
-constexpr int kSwingMs = 8;
-
 // Samples of two channels into `samples` at `channels`: the two averaged for one, or else the first two and the others
 // silent.
 void spread(std::span<const std::int16_t> stereo, std::span<std::uint8_t> samples, int channels) {
@@ -159,7 +156,7 @@ Mp3Loop::Mp3Loop(std::string bytes, SampleFormat format, int volume)
       decoder_(bytes_, format, true),
       channels_(static_cast<std::size_t>(format.channels)),
       volume_(volume),
-      level_(volume, static_cast<std::size_t>(format.rate * kSwingMs / 1000)) {}
+      level_(volume, Ramp::swingAt(format.rate)) {}
 
 void Mp3Loop::mixInto(std::span<std::uint8_t> samples) {
   if ((paused_ || fading_) && level_.silent()) return;

@@ -13,12 +13,19 @@ class Ramp {
  public:
   // Levels run from silence to this, the mixer's full volume.
   static constexpr int kFull = 128;
+  // How long a swing lasts where the game stops a sound, changes it or changes its level: long enough that no step of
+  // the wave clicks, as the mixer's own fade does, which steps its volume once a buffer.
+  static constexpr int kSwingMs = 8;
+  // A swing's sample frames at `rate` a second: none on a device slower than 1000 / kSwingMs Hz, where a level moves
+  // within a frame.
+  static constexpr std::size_t swingAt(int rate) { return static_cast<std::size_t>(rate * kSwingMs / 1000); }
 
   // `swing` sample frames take the level from silence to full; a swing of none takes one frame.
   Ramp(int level, std::size_t swing) : target_(level), gain_(fine(level)), step_(fine(kFull) / std::max(swing, one)) {}
 
   void set(int level) { target_ = level; }
-  // At `level` from the next sample on, with no swing: only for a sound that the mixer is not reading.
+  // At `level` from the next sample on, with no swing: only for a sound of which none is heard yet, before the mixer
+  // reads it or by the mixer itself.
   void jump(int level) {
     target_ = level;
     gain_ = fine(level);

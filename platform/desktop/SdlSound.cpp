@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "platform/desktop/Mp3Decoder.h"
+#include "platform/desktop/Ramp.h"
 
 namespace desktop {
 namespace {
@@ -34,9 +36,6 @@ constexpr std::size_t kEffectBudget = 8 << 20;
 // holds, for many frames: so one is cut to this, a little longer than any voice or effect of the game. Music is decoded
 // as it plays, and is not cut.
 constexpr int kLongestEffect = 8;  // seconds
-// A stopped effect fades out over this long, sample by sample, so that its wave does not fall to 0 at once: the mixer's
-// own fade steps its volume once a buffer, which clicks too.
-constexpr int kFadeMs = 8;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -47,59 +46,106 @@ SampleFormat mixerFormat() {
   return format;
 }
 
-// How the effect that a channel plays ends, other than by playing to its end: stopped, or once it has played a set
-// number of sample frames. The game's thread asks for either, and the mixer's, which alone reads the channel's
-// samples, fades them out to silence. Started again for each effect that the channel plays, while it plays none.
-class Ending {
+using Chunk = std::shared_ptr<Mix_Chunk>;
+
+// Which silence the samples that the mixer has just read of a channel reach, each once: none, the one in which the
+// channel pauses, or the one with which its effect ends.
+enum class SilenceReached { none, pause, end };
+
+// A channel of the mixer: the effect that it plays, or played last; how that ends other than by playing to its end,
+// stopped or once it has played a set number of sample frames; whether it pauses; and the level that it plays at. The
+// game's thread asks for each, and the mixer's, which alone reads the channel's samples, carries it out from the next
+// that it reads, moving the level there frame by frame over a fade of some frames. Started again for each effect that
+// the channel plays, while it plays none.
+class Channel {
  public:
-  void restart() {
+  explicit Channel(std::size_t fade) : fade_(fade), level_(Ramp::kFull, fade) {}
+
+  // The effect starts at `level` with its first sample.
+  void play(SoundId id, Chunk chunk, int level) {
+    id_ = id;
+    chunk_ = std::move(chunk);
     stopped_ = false;
     endsAt_ = kNever;
+    pause_ = Pause::none;
     played_ = 0;
-    fadesFrom_ = kNever;
+    ended_ = false;
+    level_.jump(level);
   }
+  // Lets go of what it played, once that has ended.
+  void letGo() {
+    id_ = 0;
+    chunk_.reset();
+  }
+  SoundId id() const { return id_; }
   void stop() { stopped_ = true; }
   void endAt(std::size_t frame) { endsAt_ = frame; }
+  // Asked to pause, the channel fades out, and then the mixer pauses it.
+  void pause() {
+    Pause none = Pause::none;
+    pause_.compare_exchange_strong(none, Pause::asked);
+  }
+  // Undoes the pause; true if the mixer had paused the channel already, which the caller then resumes.
+  bool resume() { return pause_.exchange(Pause::none) == Pause::done; }
+  bool paused() const { return pause_ == Pause::done; }
 
-  // The channel's next samples, in sample frames of `channels`, faded over `fade` frames where it is to end. True once,
-  // for the samples that reach silence: from there on, all are silent.
-  bool fadeOut(std::span<std::int16_t> samples, std::size_t channels, std::size_t fade) {
+  // On the mixer's thread: scales the next samples, `channels` to a frame, at the effects' `level`, or to silence where
+  // the channel pauses, and fades them out where the effect ends. An effect stopped before the mixer has read any of it
+  // is silent from its first sample.
+  SilenceReached scale(std::span<std::int16_t> samples, std::size_t channels, int level) {
     const std::size_t played = played_, frames = samples.size() / channels;
     played_ = played + frames;
-    const std::size_t end = endsAt_, timed = end == kNever ? kNever : std::max(played, end - std::min(end, fade));
-    const std::size_t from = std::min({fadesFrom_.load(), stopped_ ? played : kNever, timed});
-    fadesFrom_ = from;
-    if (from == kNever) return false;
-    const std::size_t silent = from + fade - 1;  // the first silent frame
-    for (std::size_t frame = std::max(from, played); frame < played + frames; ++frame) {
-      const std::size_t gain = silent - std::min(silent, frame);  // in `fade`ths
-      for (auto& sample : samples.subspan((frame - played) * channels, channels)) {
-        sample = static_cast<std::int16_t>(sample * static_cast<long>(gain) / static_cast<long>(fade));
-      }
+    const bool stopped = stopped_;
+    if (stopped && played == 0) level_.jump(0);
+    const std::size_t fades = stopped ? 0 : untilTimedFade(played, frames);
+    level_.set(pause_ == Pause::none ? level : 0);
+    level_.scale(samples.first(fades * channels), channels);
+    if (fades == frames) {
+      Pause asked = Pause::asked;
+      return level_.silent() && pause_.compare_exchange_strong(asked, Pause::done) ? SilenceReached::pause
+                                                                                   : SilenceReached::none;
     }
-    return played <= silent && silent < played + frames;
+    level_.set(0);
+    level_.scale(samples.subspan(fades * channels), channels);
+    return level_.silent() && !ended_.exchange(true) ? SilenceReached::end : SilenceReached::none;
   }
 
  private:
   static constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+  enum class Pause { none, asked, done };
 
+  // Of the `frames` that the mixer reads after the first `played`, how many come before the fade to a timed end.
+  std::size_t untilTimedFade(std::size_t played, std::size_t frames) const {
+    const std::size_t end = endsAt_;
+    if (end == kNever) return frames;
+    return std::clamp(end - std::min(end, fade_), played, played + frames) - played;
+  }
+
+  const std::size_t fade_;  // in sample frames
+  // The game's thread's alone.
+  SoundId id_ = 0;
+  Chunk chunk_;
+  // Asked for by the game's thread, and read by the mixer's.
   std::atomic<bool> stopped_ = false;
   std::atomic<std::size_t> endsAt_ = kNever;
+  std::atomic<Pause> pause_ = Pause::none;  // done by the mixer
   // The mixer's own, but started again by the game's thread.
   std::atomic<std::size_t> played_ = 0;
-  std::atomic<std::size_t> fadesFrom_ = kNever;
+  std::atomic<bool> ended_ = false;
+  Ramp level_;
 };
 
 class SdlSound : public engine::SoundDevice {
  public:
   SdlSound() {
     Mix_AllocateChannels(kChannels);
+    for (int channel = 0; channel < kChannels; ++channel) channels_.emplace_back(fadeFrames_);
     Mix_HookMusic(mixMusic, this);
   }
   // Every channel halts at once as the device closes, its effects let go, and the music with them.
   ~SdlSound() override {
     Mix_HookMusic(nullptr, nullptr);
-    playing_ = {};
+    for (auto& channel : channels_) channel.letGo();
     decoded_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -109,15 +155,14 @@ class SdlSound : public engine::SoundDevice {
   bool playEffect(SoundId id, const path& file, bool loop) override {
     const Chunk chunk = decode(file);
     if (!chunk) return false;
-    // The fade is the channel's before it plays, so that the mixer reads none of the effect's samples past it; a
+    // The channel's effect on its samples is set before it plays, so that the mixer reads none of them past it; a
     // channel that no longer plays has let go of the last.
     int channel = 0;
     while (channel < kChannels && Mix_Playing(channel)) ++channel;
     if (channel == kChannels) return true;
-    endings_.at(channel).restart();
-    Mix_RegisterEffect(channel, fadeOut, nullptr, this);
+    channels_[channel].play(id, chunk, effectsLevel_);
+    Mix_RegisterEffect(channel, scaleChannel, nullptr, this);
     Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
-    playing_.at(channel) = {id, chunk};
     return true;
   }
   // The music that it replaces fades out beside it. As the mixer's own music did, new music is not paused.
@@ -131,7 +176,7 @@ class SdlSound : public engine::SoundDevice {
     return true;
   }
   void endEffectAfter(SoundId id, float seconds) override {
-    if (const auto channel = channelOf(id)) endings_.at(*channel).endAt(std::lround(seconds * format_.rate));
+    if (const auto channel = channelOf(id)) channels_[*channel].endAt(std::lround(seconds * format_.rate));
   }
   void stopEffect(SoundId id) override {
     if (const auto channel = channelOf(id)) stop(*channel);
@@ -144,12 +189,23 @@ class SdlSound : public engine::SoundDevice {
     if (music_) music_->fadeOut();
     music_ = nullptr;
   }
-  void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  // As the mixer's own pause did, this pauses the effects that play now, and not those played later.
+  void setEffectsPaused(bool paused) override {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (paused) {
+        channels_[channel].pause();
+      } else if (channels_[channel].resume()) {
+        Mix_Resume(channel);
+      }
+    }
+  }
   void setMusicPaused(bool paused) override {
     const std::scoped_lock lock(tunesLock_);
     if (music_) music_->setPaused(paused);
   }
-  void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
+  // The level is the channels' own, which plays an effect at its first sample at the level then set; the mixer's
+  // volume stays full.
+  void setEffectsVolume(float volume) override { effectsLevel_ = std::clamp(mixerVolume(volume), 0, Ramp::kFull); }
   void setMusicVolume(float volume) override {
     const std::scoped_lock lock(tunesLock_);
     musicVolume_ = mixerVolume(volume);
@@ -157,12 +213,6 @@ class SdlSound : public engine::SoundDevice {
   }
 
  private:
-  using Chunk = std::shared_ptr<Mix_Chunk>;
-  struct Effect {
-    SoundId id = 0;
-    Chunk chunk;
-  };
-
   // On the mixer's thread, which lets go of a tune once it has faded out: under the lock, so that the game's thread
   // never meets a tune half gone.
   static void mixMusic(void* device, Uint8* samples, int bytes) {
@@ -171,28 +221,40 @@ class SdlSound : public engine::SoundDevice {
     for (const auto& tune : self.tunes_) tune->mixInto({samples, static_cast<std::size_t>(bytes)});
     std::erase_if(self.tunes_, [](const auto& tune) { return tune->over(); });
   }
-  // On the mixer's thread, which holds the mixer's lock; SDL's locks may be taken again by the thread that holds them,
-  // so the channel's end can be set from here. It is due a moment later, when the channel's samples are all silent.
-  static void fadeOut(int channel, void* samples, int bytes, void* device) {
+  // The mixer's effect on each channel, on its thread, which holds the mixer's lock; SDL's locks may be taken again by
+  // the thread that holds them, so the channel can be paused or its end set from here. A pause takes effect from the
+  // next mix: the samples after the silence in this one are read, silent, and the effect goes on after them. The
+  // channel is expired rather than halted, which would free the list of effects that the mixer is still walking: its
+  // end is due a moment later, when its samples are all silent.
+  static void scaleChannel(int channel, void* samples, int bytes, void* device) {
     auto& self = *static_cast<SdlSound*>(device);
-    const std::span faded(static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    const std::span scaled(static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
     const auto channels = static_cast<std::size_t>(self.format_.channels);
-    if (self.endings_.at(channel).fadeOut(faded, channels, self.fadeFrames_)) Mix_ExpireChannel(channel, 1);
+    switch (self.channels_[channel].scale(scaled, channels, self.effectsLevel_)) {
+      case SilenceReached::none:
+        break;
+      case SilenceReached::pause:
+        Mix_Pause(channel);
+        break;
+      case SilenceReached::end:
+        Mix_ExpireChannel(channel, 1);
+        break;
+    }
   }
 
   // The channel that plays the effect of this number, if one does.
   std::optional<int> channelOf(SoundId id) const {
-    const auto effect = std::ranges::find(playing_, id, &Effect::id);
-    const auto channel = static_cast<int>(effect - playing_.begin());
-    if (id == 0 || effect == playing_.end() || !Mix_Playing(channel)) return std::nullopt;
+    const auto effect = std::ranges::find(channels_, id, &Channel::id);
+    const auto channel = static_cast<int>(effect - channels_.begin());
+    if (id == 0 || effect == channels_.end() || !Mix_Playing(channel)) return std::nullopt;
     return channel;
   }
-  // A paused channel is silent already, and would sound its fade once resumed: it stops at once.
+  // A channel that the mixer has paused is silent already, and would sound its fade once resumed: it stops at once.
   void stop(int channel) {
-    if (Mix_Paused(channel)) {
+    if (channels_[channel].paused()) {
       Mix_HaltChannel(channel);
     } else {
-      endings_.at(channel).stop();
+      channels_[channel].stop();
     }
   }
 
@@ -218,18 +280,18 @@ class SdlSound : public engine::SoundDevice {
   // pass the budget, so does the cache of all that no channel plays.
   void makeRoom(std::size_t bytes) {
     for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_Playing(channel) == 0) playing_.at(channel) = {};
+      if (Mix_Playing(channel) == 0) channels_[channel].letGo();
     }
     for (const auto& [file, chunk] : decoded_) bytes += chunk->alen;
     if (bytes > kEffectBudget) std::erase_if(decoded_, [](const auto& kept) { return kept.second.use_count() == 1; });
   }
 
   const SampleFormat format_ = mixerFormat();
-  const std::size_t fadeFrames_ = static_cast<std::size_t>(format_.rate * kFadeMs / 1000);
-  std::array<Effect, kChannels> playing_;  // by channel: what it plays, or played last
-  std::array<Ending, kChannels> endings_;  // by channel: how what it plays ends
-  std::map<path, Chunk> decoded_;          // every effect that a channel plays, and others while they fit the budget
-  std::set<path> logged_;                  // effects said to be cut
+  const std::size_t fadeFrames_ = Ramp::swingAt(format_.rate);
+  std::deque<Channel> channels_;  // by channel, each made once and never moved
+  std::atomic<int> effectsLevel_ = Ramp::kFull;
+  std::map<path, Chunk> decoded_;  // every effect that a channel plays, and others while they fit the budget
+  std::set<path> logged_;          // effects said to be cut
   // The game's thread and the mixer's meet on the music under this lock alone.
   std::mutex tunesLock_;
   std::vector<std::unique_ptr<Mp3Loop>> tunes_;  // what the mixer reads: the music, and those that fade out

@@ -163,7 +163,7 @@ TEST_P(OnACard, ALoopGivenATimeEndsThenWithTheLastPassThatItPlaysWhole) {
 // An effect stopped while the effects are paused is not heard once they resume, nor one stopped again after its fade;
 // the next effect plays whole.
 TEST_P(OnACard, AStoppedEffectIsHeardNoMoreAndTheNextPlaysWhole) {
-  // Pauses the effects, stops as `stop` does, and resumes them; says when they were paused.
+  // Pauses the effects, stops as `stop` does, and resumes them; says when they had faded out for the pause.
   const auto whilePaused = [&](std::function<void(engine::SoundDevice&)> stop) {
     return [&, stop](engine::SoundDevice& sound) {
       const std::size_t paused = betweenMixes([&] { sound.setEffectsPaused(true); });
@@ -171,7 +171,7 @@ TEST_P(OnACard, AStoppedEffectIsHeardNoMoreAndTheNextPlaysWhole) {
       stop(sound);
       untilMixed(2);
       sound.setEffectsPaused(false);
-      return paused;
+      return paused + framesOf(kLongestFade);
     };
   };
   const struct {

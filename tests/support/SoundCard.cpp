@@ -9,6 +9,7 @@
 #include "tests/support/Samples.h"
 
 std::optional<desktop::SampleFormat> card;
+Uint16 cardMixFrames = 0;
 SDL_AudioDeviceID openedDevice = 0;
 Heard heard;
 
@@ -40,6 +41,7 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture
   SDL_AudioSpec offered = *desired;
   if (card && changes & SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) offered.freq = card->rate;
   if (card && changes & SDL_AUDIO_ALLOW_CHANNELS_CHANGE) offered.channels = static_cast<Uint8>(card->channels);
+  if (cardMixFrames) offered.samples = cardMixFrames;
   return openedDevice = open(device, capture, &offered, obtained, changes);
 }
 

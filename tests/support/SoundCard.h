@@ -18,6 +18,9 @@
 
 // A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
 extern std::optional<desktop::SampleFormat> card;
+// Where set, the sample frames of each mix that the card asks for, in place of the caller's: so that a card of a very
+// low rate still has the mixer mix within a fraction of a second.
+extern Uint16 cardMixFrames;
 // The device that SDL opened last, which the mixer's lock is taken on.
 extern SDL_AudioDeviceID openedDevice;
 
