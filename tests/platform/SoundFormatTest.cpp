@@ -1,13 +1,11 @@
 // The decoder at every format that SDL may give a device: each sound to its end and in the channels that it should
 // reach, and the music round again at its own length, whatever the file's rate; the file's own samples where the rates
 // agree; and a damaged tune that costs no more than a good one.
-#include <SDL_mixer.h>
 #include <mpg123.h>
 
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
@@ -267,22 +265,13 @@ std::vector<std::int16_t> sounding(const std::vector<std::int16_t>& samples) {
 // On SDL's dummy driver, through a card of another format: the mixer plays an effect as decoded for the card, for as
 // long as it sounds.
 TEST(SoundFormats, OnACardOfAnotherFormatTheMixerPlaysAnEffectToItsEnd) {
-  using namespace std::chrono_literals;
   const fs::path effect = fs::path(PELMORA_ASSETS) / "Mop sweep.mp3";
   const std::string bytes = readFile(effect).value();
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   for (const SampleFormat format : {SampleFormat{48000, 6}, {22050, 1}, {44100, 3}, {96000, 8}}) {
     SCOPED_TRACE(std::to_string(format.channels) + " channels at " + std::to_string(format.rate) + " Hz");
-    card = format;
-    const auto device = desktop::openSoundDevice();
-    card.reset();
-    Mix_SetPostMix(hear, nullptr);
-    ASSERT_TRUE(device->playEffect(1, effect, false));
-    while (Mix_Playing(-1)) std::this_thread::sleep_for(5ms);
-    // The mix that ended the effect may not have reached the device yet.
-    for (const int after = heard.mixes + 2; heard.mixes < after;) std::this_thread::sleep_for(5ms);
-    Mix_SetPostMix(nullptr, nullptr);
-    const auto played = sounding(std::exchange(heard.samples, {}));
+    DeviceOnACard sound(format);
+    ASSERT_TRUE(sound.device->playEffect(1, effect, false));
+    const auto played = sounding(sound.untilEffectsEnd());
     const auto seconds = [](const auto& samples, SampleFormat format) {
       return static_cast<double>(samples.size()) / format.channels / format.rate;
     };

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
@@ -32,64 +31,11 @@ const fs::path& steadyTone() {
 constexpr auto kShortestFade = 5ms, kLongestFade = 10ms;
 constexpr int kQuietStep = 32767 / 50;
 
-// The device on a card of one format, all that its mixer sends heard from the start.
-class OnACard : public testing::TestWithParam<std::tuple<int, int>> {
+// The device on a card of each format.
+class OnACard : public testing::TestWithParam<Card>, public DeviceOnACard {
  protected:
-  void SetUp() override {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    card = format;
-    device = desktop::openSoundDevice();
-    card.reset();
-    {
-      const std::scoped_lock lock(heard.lock);
-      heard.samples.clear();
-    }
-    Mix_SetPostMix(hear, nullptr);
-  }
-  void TearDown() override {
-    Mix_SetPostMix(nullptr, nullptr);
-    device.reset();
-  }
+  OnACard() : DeviceOnACard(GetParam()) {}
 
-  std::size_t framesOf(std::chrono::duration<double> time) const { return std::lround(time.count() * format.rate); }
-  std::size_t heardFrames() {
-    const std::scoped_lock lock(heard.lock);
-    return heard.samples.size() / channels;
-  }
-  // Does this between two mixes, and says at which sample frame of all that is heard it takes effect.
-  std::size_t betweenMixes(const std::function<void()>& does) {
-    SDL_LockAudioDevice(openedDevice);
-    const std::size_t frame = heardFrames();
-    does();
-    SDL_UnlockAudioDevice(openedDevice);
-    return frame;
-  }
-  void untilHeard(std::size_t frames) {
-    while (heardFrames() < frames) std::this_thread::sleep_for(2ms);
-  }
-  void untilMixed(int mixes) {
-    for (const int after = heard.mixes + mixes; heard.mixes < after;) std::this_thread::sleep_for(2ms);
-  }
-  // Waits until no channel plays, and the mix that ended the last has reached the card; gives all that is heard.
-  Samples untilEffectsEnd() {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (Mix_Playing(-1) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
-    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect is still playing";
-    untilMixed(2);
-    const std::scoped_lock lock(heard.lock);
-    return heard.samples;
-  }
-  // A sound as the device decodes it, from `start` in a mix of `frames` sample frames, and looped if it is to be.
-  Samples placed(const fs::path& file, std::size_t start, std::size_t frames, bool loops) const {
-    const auto once = asSamples(desktop::decodeWhole(readFile(file).value(), format, std::size_t{1} << 30).samples);
-    Samples samples(frames * channels);
-    for (std::size_t at = start * channels; at < samples.size() && (loops || at == start * channels);) {
-      const std::size_t length = std::min(once.size(), samples.size() - at);
-      std::copy_n(once.begin(), length, samples.begin() + static_cast<std::ptrdiff_t>(at));
-      at += length;
-    }
-    return samples;
-  }
   // The music as the mixer reads it, a piece at a time from `start`.
   Samples music(std::size_t start, std::size_t frames) const {
     desktop::Mp3Loop loop(readFile(kMusic).value(), format);
@@ -104,10 +50,6 @@ class OnACard : public testing::TestWithParam<std::tuple<int, int>> {
     samples.resize(frames * channels);
     return samples;
   }
-
-  const SampleFormat format{std::get<0>(GetParam()), std::get<1>(GetParam())};
-  const std::size_t channels = static_cast<std::size_t>(format.channels);
-  std::unique_ptr<engine::SoundDevice> device;
 };
 
 // Sample by sample, the one with the other added, or taken away.
@@ -115,12 +57,6 @@ Samples mixed(const Samples& one, const Samples& other, int sign = 1) {
   Samples sum(one.size());
   for (std::size_t at = 0; at < one.size(); ++at) sum[at] = static_cast<std::int16_t>(one[at] + sign * other[at]);
   return sum;
-}
-
-// The frame after the last that sounds in any channel.
-std::size_t silentFrom(const Samples& samples, std::size_t channels) {
-  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto sample) { return sample; });
-  return static_cast<std::size_t>(samples.rend() - last + static_cast<std::ptrdiff_t>(channels) - 1) / channels;
 }
 
 // The effect's own samples up to the stop; from there, never louder than they would have been and under a gain that
@@ -256,9 +192,6 @@ TEST_P(OnACard, AStoppedEffectIsHeardNoMoreAndTheNextPlaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(SoundStop, OnACard,
                          testing::Combine(testing::Values(11025, 22050, 44100, 48000), testing::Values(1, 2, 6, 8)),
-                         [](const auto& format) {
-                           return std::to_string(std::get<1>(format.param)) + "Channels" +
-                                  std::to_string(std::get<0>(format.param)) + "Hz";
-                         });
+                         cardName);
 
 }  // namespace

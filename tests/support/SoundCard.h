@@ -3,12 +3,20 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/Platform.h"
 #include "platform/desktop/Mp3Decoder.h"
 
 // A sound card of one rate and one count of channels, offered wherever the caller allows a change; none while unset.
@@ -26,3 +34,43 @@ extern Heard heard;
 
 // The mixer's last step, given to Mix_SetPostMix: keeps what it sends in `heard`.
 void hear(void*, Uint8* stream, int bytes);
+
+// A card's rate and count of channels, as a parameter of tests.
+using Card = std::tuple<int, int>;
+
+// The device on a card of one format, all that its mixer sends heard from the start. Its waits are bounded by the
+// mixer's work, in mixes or in sound heard, never by the clock: a busy machine makes a test slower and fails none.
+class DeviceOnACard {
+ public:
+  using Samples = std::vector<std::int16_t>;
+
+  // Throws where the card gives no device, since then the mixer would never mix and the waits never end.
+  explicit DeviceOnACard(desktop::SampleFormat card);
+  explicit DeviceOnACard(const Card& card)
+      : DeviceOnACard(desktop::SampleFormat{std::get<0>(card), std::get<1>(card)}) {}
+  DeviceOnACard(const DeviceOnACard&) = delete;
+  DeviceOnACard& operator=(const DeviceOnACard&) = delete;
+  ~DeviceOnACard();
+
+  std::size_t framesOf(std::chrono::duration<double> time) const;
+  std::size_t heardFrames();
+  // Does this between two mixes, and says at which sample frame of all that is heard it takes effect.
+  std::size_t betweenMixes(const std::function<void()>& does);
+  void untilHeard(std::size_t frames);
+  void untilMixed(int mixes);
+  // Waits until no channel plays, or fails once `longest` more is heard; then until the mix that ended the last has
+  // reached the card. Gives all that is heard.
+  Samples untilEffectsEnd(std::chrono::duration<double> longest = std::chrono::seconds(2));
+  // A sound as the device decodes it, from `start` in a mix of `frames` sample frames, and looped if it is to be.
+  Samples placed(const std::filesystem::path& file, std::size_t start, std::size_t frames, bool loops) const;
+
+  const desktop::SampleFormat format;
+  const std::size_t channels;
+  std::unique_ptr<engine::SoundDevice> device;
+};
+
+// The name that a card gives the tests on it.
+std::string cardName(const testing::TestParamInfo<Card>& card);
+
+// The frame after the last that sounds in any channel.
+std::size_t silentFrom(const DeviceOnACard::Samples& samples, std::size_t channels);
