@@ -38,8 +38,8 @@ void hear(void*, Uint8* stream, int bytes);
 // A card's rate and count of channels, as a parameter of tests.
 using Card = std::tuple<int, int>;
 
-// The device on a card of one format, all that its mixer sends heard from the start. Its waits are bounded by the
-// mixer's work, in mixes or in sound heard, never by the clock: a busy machine makes a test slower and fails none.
+// The device on a card of one format, all that its mixer sends heard from the start. Its waits are for the mixer's
+// work, in mixes or in sound heard, and never for the clock: a busy machine makes a test slower and fails none.
 class DeviceOnACard {
  public:
   using Samples = std::vector<std::int16_t>;
