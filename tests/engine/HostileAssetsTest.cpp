@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <zlib.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -285,10 +286,9 @@ void packWithEveryText(const fs::path& pack, const std::optional<std::string>& t
 }
 
 // Every scene, its mini-games one over another, is opened, laid out and drawn over a damaged text table in about the
-// time and memory that a sound one takes. Time is compared over all the scenes, so that a stall under load in one of
-// them counts for little. One such table once held the floor up for 8.6 s, and all the scenes for about fifty times
-// as long as a sound one. The bound is a tenth of that, since the machine's load may change between the runs: twice
-// as long has been seen with other builds running.
+// time and memory that a sound one takes. The time is the process's on the processor, over all the scenes, which other
+// work on a busy machine adds to far less than to the clock's. One such table once held the floor up for 8.6 s, and
+// all the scenes for about fifty times as long as a sound one. The bound is a tenth of that.
 TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
   constexpr double kSlowerAtMost = 5;
   constexpr std::size_t kMoreBytes = 20 << 20;
@@ -302,7 +302,7 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
     packWithEveryText(pack.path, text);
     Game game({.assets = pack.path});
     Opening opening;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (const SceneClass& scene : sceneClasses()) {
       SCOPED_TRACE(scene.name);
       game.open(scene.name);
@@ -311,7 +311,7 @@ TEST(HostileAssets, EverySceneOpensOverADamagedTextTableAsOverASoundOne) {
       game.shot(pack.path / "shot.png");
       opening.heap = std::max(opening.heap, mallinfo2().uordblks + mallinfo2().hblkhd);
     }
-    opening.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    opening.seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return opening;
   };
   const struct {

@@ -1,13 +1,14 @@
 // The decoder at every format that SDL may give a device: each sound to its end and in the channels that it should
 // reach, and the music round again at its own length, whatever the file's rate; the file's own samples where the rates
 // agree; and a damaged tune that costs no more than a good one.
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <mpg123.h>
 
-#include <chrono>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
-#include <thread>
+#include <stdexcept>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
@@ -15,10 +16,30 @@
 #include "tests/support/Samples.h"
 #include "tests/support/SoundCard.h"
 
+// The decoder library's reads, counted down from what a test allows; one past that throws, so that a decoder that reads
+// for ever fails its test at once. So a test bounds the decoder's work, and not the time that a busy machine gives it.
+namespace {
+std::atomic<long> readsLeft = std::numeric_limits<long>::max();
+}  // namespace
+
+extern "C" int mpg123_read(mpg123_handle* decoder, void* samples, std::size_t bytes, std::size_t* done) {
+  static const auto read = reinterpret_cast<decltype(&mpg123_read)>(dlsym(RTLD_NEXT, "mpg123_read"));
+  if (readsLeft-- <= 0) throw std::length_error("the decoder has read more than the test allows");
+  return read(decoder, samples, bytes, done);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 using desktop::SampleFormat;
+
+// Allows the decoder so many reads while it lasts, and any number after.
+struct DecoderReads {
+  explicit DecoderReads(long reads) { readsLeft = reads; }
+  DecoderReads(const DecoderReads&) = delete;
+  DecoderReads& operator=(const DecoderReads&) = delete;
+  ~DecoderReads() { readsLeft = std::numeric_limits<long>::max(); }
+};
 
 constexpr int kBakedRate = 44100;
 const fs::path kTune = fs::path(PELMORA_ASSETS) / "main screen.mp3";  // the home screen's, of 32 s
@@ -182,20 +203,22 @@ std::string cutTo(std::size_t samples) {
   return tune;
 }
 
-// A second of the music, read as the mixer reads it, 1024 sample frames of two channels at a time, in much less time
-// than the mixer has for it.
+// A second of the music, read as the mixer reads it, 1024 sample frames of two channels at a time, with the decoder's
+// reads bounded. A read gives no more than a frame of the file, 1152 sample frames, and a piece may end within one: so
+// the second takes some 44 reads and 39 more, and the start of each pass of a loop a few. The bound is twice that,
+// which a decoder that started its file again every few samples, or read on for ever at an error, passes by far.
 std::vector<std::int16_t> aSecondOf(const std::string& tune) {
+  constexpr long kPieces = kBakedRate / 1024 + 1, kFrames = kBakedRate / 1152 + 1;
+  const DecoderReads allowed(2 * (kPieces + kFrames));
   desktop::Mp3Loop music(tune, {});
   std::vector<std::uint8_t> piece(4096);
   std::vector<std::int16_t> heard;
-  const auto start = std::chrono::steady_clock::now();
   while (heard.size() < 2 * kBakedRate) {
     std::ranges::fill(piece, 0);
     music.mixInto(piece);
     const auto samples = asSamples(piece);
     heard.insert(heard.end(), samples.begin(), samples.end());
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   return heard;
 }
 
@@ -208,7 +231,7 @@ std::vector<std::int16_t> heardOf(const std::vector<std::int16_t>& pass, bool lo
 }
 
 // A tune shorter than a tenth of a second is too short to loop: it plays once and then is silent. One of a tenth loops.
-// Either way the mixer stays on time.
+// Either way the decoder reads few enough times to keep the mixer on time.
 TEST(SoundFormats, ATuneLoopsFromATenthOfASecondAndAShorterOnePlaysOnceOnTime) {
   constexpr std::size_t kTenth = kBakedRate / 10;
   const struct {
@@ -231,8 +254,8 @@ TEST(SoundFormats, ATuneLoopsFromATenthOfASecondAndAShorterOnePlaysOnceOnTime) {
 // hole.
 std::string withAHole() { return readFile(kTune).value().insert(6000, 2048, '\0'); }
 
-// A sound with an error in mid-stream ends there: it is the samples before the error, and as music it loops them, with
-// the mixer on time.
+// A sound with an error in mid-stream ends there: it is the samples before the error, and as music it loops them, in
+// few enough reads to keep the mixer on time.
 TEST(SoundFormats, ASoundEndsAtAnErrorInMidStream) {
   const fs::path file = fixtures() / "holed.mp3";
   writeFile(file, withAHole());
@@ -267,22 +290,13 @@ std::vector<std::int16_t> sounding(const std::vector<std::int16_t>& samples) {
 // On SDL's dummy driver, through a card of another format: the mixer plays an effect as decoded for the card, for as
 // long as it sounds.
 TEST(SoundFormats, OnACardOfAnotherFormatTheMixerPlaysAnEffectToItsEnd) {
-  using namespace std::chrono_literals;
   const fs::path effect = fs::path(PELMORA_ASSETS) / "Mop sweep.mp3";
   const std::string bytes = readFile(effect).value();
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   for (const SampleFormat format : {SampleFormat{48000, 6}, {22050, 1}, {44100, 3}, {96000, 8}}) {
     SCOPED_TRACE(std::to_string(format.channels) + " channels at " + std::to_string(format.rate) + " Hz");
-    card = format;
-    const auto device = desktop::openSoundDevice();
-    card.reset();
-    Mix_SetPostMix(hear, nullptr);
-    ASSERT_TRUE(device->playEffect(1, effect, false));
-    while (Mix_Playing(-1)) std::this_thread::sleep_for(5ms);
-    // The mix that ended the effect may not have reached the device yet.
-    for (const int after = heard.mixes + 2; heard.mixes < after;) std::this_thread::sleep_for(5ms);
-    Mix_SetPostMix(nullptr, nullptr);
-    const auto played = sounding(std::exchange(heard.samples, {}));
+    DeviceOnACard sound(format);
+    ASSERT_TRUE(sound.device->playEffect(1, effect, false));
+    const auto played = sounding(sound.untilEffectsEnd());
     const auto seconds = [](const auto& samples, SampleFormat format) {
       return static_cast<double>(samples.size()) / format.channels / format.rate;
     };

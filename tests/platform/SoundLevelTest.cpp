@@ -124,6 +124,8 @@ void expectRamp(const Against& samples, std::size_t changed, Way way, int rate, 
 // The device on a card of one format, with what the effects' level tests hear.
 class EffectsOnACard : public OnASoundCard {
  protected:
+  using OnASoundCard::OnASoundCard;
+
   // The samples from `from` to `to`, in sample frames.
   Span frames(const Samples& samples, std::size_t from, std::size_t to) const {
     return Span(samples).subspan(from * channels, (to - from) * channels);
@@ -305,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(SoundLevel, EffectsOnACard, everyCard(), cardName);
 // A card too slow for a fade of 8 ms to take a sample frame, of a few frames a mix so that it mixes often.
 class OnASlowCard : public EffectsOnACard {
  protected:
-  void SetUp() override {
-    cardMixFrames = 16;
-    EffectsOnACard::SetUp();
-    cardMixFrames = 0;
-  }
+  OnASlowCard() : EffectsOnACard(16) {}
 };
 
 // There a level moves in one sample frame: the switch, off and on, and a stop take effect with the next.

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/desktop/Mp3Decoder.h"
 #include "platform/desktop/SdlSound.h"
@@ -32,42 +31,14 @@ const fs::path& steadyTone() {
 constexpr auto kShortestFade = 5ms, kLongestFade = 10ms;
 constexpr int kQuietStep = 32767 / 50;
 
-// The device on a card of one format, with what the effects' tests wait for and hear.
-class OnACard : public OnASoundCard {
- protected:
-  // Waits until no channel plays, and the mix that ended the last has reached the card; gives all that is heard.
-  Samples untilEffectsEnd() {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (Mix_Playing(-1) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
-    EXPECT_EQ(Mix_Playing(-1), 0) << "an effect is still playing";
-    untilMixed(2);
-    const std::scoped_lock lock(heard.lock);
-    return heard.samples;
-  }
-  // A sound as the device decodes it, from `start` in a mix of `frames` sample frames, and looped if it is to be.
-  Samples placed(const fs::path& file, std::size_t start, std::size_t frames, bool loops) const {
-    const auto once = asSamples(desktop::decodeWhole(readFile(file).value(), format, std::size_t{1} << 30).samples);
-    Samples samples(frames * channels);
-    for (std::size_t at = start * channels; at < samples.size() && (loops || at == start * channels);) {
-      const std::size_t length = std::min(once.size(), samples.size() - at);
-      std::copy_n(once.begin(), length, samples.begin() + static_cast<std::ptrdiff_t>(at));
-      at += length;
-    }
-    return samples;
-  }
-};
+// The device on a card of each format.
+using OnACard = OnASoundCard;
 
 // Sample by sample, the one with the other added, or taken away.
 Samples mixed(const Samples& one, const Samples& other, int sign = 1) {
   Samples sum(one.size());
   for (std::size_t at = 0; at < one.size(); ++at) sum[at] = static_cast<std::int16_t>(one[at] + sign * other[at]);
   return sum;
-}
-
-// The frame after the last that sounds in any channel.
-std::size_t silentFrom(const Samples& samples, std::size_t channels) {
-  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto sample) { return sample; });
-  return static_cast<std::size_t>(samples.rend() - last + static_cast<std::ptrdiff_t>(channels) - 1) / channels;
 }
 
 // The effect's own samples up to the stop; from there, never louder than they would have been and under a gain that

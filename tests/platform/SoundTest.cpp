@@ -74,12 +74,14 @@ void listen(void*, Uint8* stream, int bytes) {
   ++mixes;
 }
 
-// Whether anything is heard from the third mix on until half a second has passed: the next may have begun before what
-// the test just did, and in the one after the music may still move to its new level.
+// Half a second of sound, in the device's mixes of 1024 sample frames at 44.1 kHz.
+constexpr int kHalfASecond = 44100 / 1024 / 2;
+
+// Whether anything is heard in the half second of sound from the third mix on: the next may have begun before what the
+// test just did, and in the one after the music may still move to its new level.
 bool heard() {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 500ms;
-  for (const int after = mixes + 3; mixes < after || std::chrono::steady_clock::now() < deadline;) {
+  for (const int after = mixes + 3; mixes < after + kHalfASecond;) {
     if (mixes >= after && loudest > 0) return true;
     std::this_thread::sleep_for(5ms);
   }
@@ -90,6 +92,7 @@ bool heard() {
 TEST(SoundDevice, PausesVolumesAndStopsMusicAndEffectsApart) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   const auto device = desktop::openSoundDevice();
+  ASSERT_FALSE(dynamic_cast<desktop::Silence*>(device.get())) << "with no mixer, no mix would ever come";
   Mix_SetPostMix(listen, nullptr);
   const struct {
     const char* what;
@@ -145,11 +148,15 @@ Uint32 playKept(engine::SoundDevice& device, const fs::path& file, engine::Sound
   return taken == idle.end() ? 0 : keptBytes(*taken);
 }
 
-// Waits, up to a second, until no more than this many channels play: a stopped effect keeps its channel while it fades.
+// Waits, for up to a second of sound, until no more than this many channels play: a stopped effect keeps its channel
+// while it fades.
 void untilPlaying(int channels) {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 1s;
-  while (Mix_Playing(-1) > channels && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  Mix_SetPostMix(listen, nullptr);
+  for (const int last = mixes + 2 * kHalfASecond; Mix_Playing(-1) > channels && mixes < last;) {
+    std::this_thread::sleep_for(2ms);
+  }
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 // An effect is stopped by the number it was played with, and no other with it.

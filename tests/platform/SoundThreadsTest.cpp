@@ -31,10 +31,11 @@ void listen(void*, Uint8* stream, int bytes) {
 }
 
 // Whether the third mix from now holds any sound: the next may have begun before what the test just did, and in the
-// one after the music may still move to its new level. False if the mixer stops mixing.
+// one after the music may still move to its new level. False if the mixer stops mixing: if it mixes nothing for ten
+// seconds, which no busy machine makes of a mix every 23 ms.
 bool heardSoon() {
   using namespace std::chrono_literals;
-  const auto deadline = std::chrono::steady_clock::now() + 1s;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
   const int after = mixes.load(memory_order_relaxed) + 3;
   while (mixes.load(memory_order_relaxed) < after && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(2ms);

@@ -3,13 +3,14 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/Assets.h"
+#include "platform/desktop/SdlSound.h"
 #include "tests/support/Samples.h"
 
 std::optional<desktop::SampleFormat> card;
-Uint16 cardMixFrames = 0;
 SDL_AudioDeviceID openedDevice = 0;
 Heard heard;
 
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 
 // Far longer than any wait of a test takes on the busiest machine: past it the mixer has stopped.
 constexpr auto kHang = 60s;
+
+Uint16 cardMixFrames = 0;  // where set, of the card's mixes, in place of the caller's
 
 // Sleeps until `done`, or until it is clear that the mixer hangs.
 void until(const std::function<bool()>& done, const char* what) {
@@ -52,11 +55,15 @@ void hear(void*, Uint8* stream, int bytes) {
   ++heard.mixes;
 }
 
-void OnASoundCard::SetUp() {
+DeviceOnACard::DeviceOnACard(desktop::SampleFormat cardFormat, Uint16 mixFrames)
+    : format(cardFormat), channels(static_cast<std::size_t>(cardFormat.channels)) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   card = format;
+  cardMixFrames = mixFrames;
   device = desktop::openSoundDevice();
   card.reset();
+  cardMixFrames = 0;
+  if (dynamic_cast<desktop::Silence*>(device.get())) throw std::runtime_error("the card gives no sound device");
   {
     const std::scoped_lock lock(heard.lock);
     heard.samples.clear();
@@ -65,27 +72,27 @@ void OnASoundCard::SetUp() {
   Mix_SetPostMix(hear, nullptr);
 }
 
-void OnASoundCard::TearDown() {
+DeviceOnACard::~DeviceOnACard() {
   Mix_SetPostMix(nullptr, nullptr);
   device.reset();
 }
 
-std::size_t OnASoundCard::framesOf(std::chrono::duration<double> time) const {
+std::size_t DeviceOnACard::framesOf(std::chrono::duration<double> time) const {
   return std::lround(time.count() * format.rate);
 }
 
-std::size_t OnASoundCard::heardFrames() {
+std::size_t DeviceOnACard::heardFrames() {
   const std::scoped_lock lock(heard.lock);
   return heard.samples.size() / channels;
 }
 
-std::size_t OnASoundCard::mixFrames() {
+std::size_t DeviceOnACard::mixFrames() {
   untilMixed(1);
   const std::scoped_lock lock(heard.lock);
   return heard.samples.size() / channels / static_cast<std::size_t>(heard.mixes - mixesBefore_);
 }
 
-std::size_t OnASoundCard::betweenMixes(const std::function<void()>& does) {
+std::size_t DeviceOnACard::betweenMixes(const std::function<void()>& does) {
   SDL_LockAudioDevice(openedDevice);
   const std::size_t frame = heardFrames();
   does();
@@ -93,16 +100,43 @@ std::size_t OnASoundCard::betweenMixes(const std::function<void()>& does) {
   return frame;
 }
 
-void OnASoundCard::untilHeard(std::size_t frames) {
+void DeviceOnACard::untilHeard(std::size_t frames) {
   until([&] { return heardFrames() >= frames; }, "too few sample frames heard");
 }
 
-void OnASoundCard::untilMixed(int mixes) {
+void DeviceOnACard::untilMixed(int mixes) {
   until([after = heard.mixes + mixes] { return heard.mixes >= after; }, "too few mixes");
 }
 
-OnASoundCard::Samples OnASoundCard::music(const std::filesystem::path& file, std::size_t start,
-                                          std::size_t frames) const {
+DeviceOnACard::Samples DeviceOnACard::untilEffectsEnd(std::chrono::duration<double> longest) {
+  const std::size_t last = heardFrames() + framesOf(longest);
+  until([&] { return Mix_Playing(-1) == 0 || heardFrames() >= last; }, "too few sample frames heard");
+  EXPECT_EQ(Mix_Playing(-1), 0) << "an effect is still playing after " << longest.count() << " s more of sound";
+  untilMixed(2);
+  const std::scoped_lock lock(heard.lock);
+  return heard.samples;
+}
+
+DeviceOnACard::Samples DeviceOnACard::placed(const std::filesystem::path& file, std::size_t start, std::size_t frames,
+                                             bool loops) const {
+  const auto once =
+      asSamples(desktop::decodeWhole(engine::readFile(file).value(), format, std::size_t{1} << 30).samples);
+  Samples samples(frames * channels);
+  // Else a loop of it would never fill the mix.
+  if (once.empty()) {
+    ADD_FAILURE() << file << " decodes to nothing";
+    return samples;
+  }
+  for (std::size_t at = start * channels; at < samples.size() && (loops || at == start * channels);) {
+    const std::size_t length = std::min(once.size(), samples.size() - at);
+    std::copy_n(once.begin(), length, samples.begin() + static_cast<std::ptrdiff_t>(at));
+    at += length;
+  }
+  return samples;
+}
+
+DeviceOnACard::Samples DeviceOnACard::music(const std::filesystem::path& file, std::size_t start,
+                                            std::size_t frames) const {
   desktop::Mp3Loop loop(engine::readFile(file).value(), format);
   std::vector<std::uint8_t> piece(1024 * channels * sizeof(std::int16_t));
   Samples samples(start * channels);
@@ -116,6 +150,11 @@ OnASoundCard::Samples OnASoundCard::music(const std::filesystem::path& file, std
   return samples;
 }
 
-std::string cardName(const testing::TestParamInfo<std::tuple<int, int>>& format) {
-  return std::to_string(std::get<1>(format.param)) + "Channels" + std::to_string(std::get<0>(format.param)) + "Hz";
+std::string cardName(const testing::TestParamInfo<Card>& card) {
+  return std::to_string(std::get<1>(card.param)) + "Channels" + std::to_string(std::get<0>(card.param)) + "Hz";
+}
+
+std::size_t silentFrom(const DeviceOnACard::Samples& samples, std::size_t channels) {
+  const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto sample) { return sample; });
+  return static_cast<std::size_t>(samples.rend() - last + static_cast<std::ptrdiff_t>(channels) - 1) / channels;
 }

@@ -1,6 +1,7 @@
 #include "Classes/toolkit/KxSkeletonSprite.h"
 #include "Classes/toolkit/SkeletonCache.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/SoundCard.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -19,6 +20,43 @@ TEST_F(Toolkit, ASoundActionLoopsForItsLengthAndNoLongerThanItsNodeOrItsRun) {
   game.wait(0.05);
   EXPECT_THAT(game.looping(), IsEmpty());
 }
+
+// The game on the real sound device, through a card of each format.
+class ASoundAction : public testing::TestWithParam<Card> {
+ protected:
+  DeviceOnACard sound{GetParam()};
+  Game game{Launch{.sound = sound.device.get()}};
+  Layer& layer = game.emptyScene();
+};
+
+// A short effect looped for 0.5 s, two passes and more: heard up to that time, counted in its own samples, and silent
+// from there, though the game's frames stop as the action begins and come again only once the device has played on
+// well past its end.
+TEST_P(ASoundAction, IsHeardForItsTimeHoweverLateTheFramesCome) {
+  using namespace std::chrono_literals;
+  constexpr std::string_view kFile = "Tap Button.mp3";  // 0.18 s
+  constexpr float kSeconds = 0.5f;
+  audio().stopMusic();
+  audio().stopAllEffects();
+  sound.untilEffectsEnd();
+  Picture* node = createSprite(&layer, "White_Dot.png", {}, 0);
+  const std::size_t start = sound.betweenMixes([&] { node->run(KxSoundAction::create(kFile, kSeconds)); });
+  const std::size_t end = sound.framesOf(std::chrono::duration<float>(kSeconds));
+  sound.untilHeard(start + end + sound.framesOf(300ms));
+  game.wait(kSeconds);
+  EXPECT_THAT(game.looping(), IsEmpty());
+  auto heard = sound.untilEffectsEnd();
+  heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(start * sound.channels));
+  const auto looped =
+      sound.placed(std::filesystem::path(PELMORA_ASSETS) / kFile, 0, heard.size() / sound.channels, true);
+  // Up to the fade, which may begin 10 ms before the end.
+  const std::size_t faded = (end - sound.framesOf(10ms)) * sound.channels;
+  EXPECT_TRUE(std::ranges::equal(std::span(heard).first(faded), std::span(looped).first(faded)));
+  EXPECT_LE(silentFrom(heard, sound.channels), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ASoundAction,
+                         testing::Values(std::tuple(11025, 1), std::tuple(44100, 2), std::tuple(48000, 8)), cardName);
 
 TEST_F(Toolkit, HopsBegunInMidAirLandOnTheRestingPoint) {
   for (const Point rest : {Point{100, 250}, Point{33.3f, 120.7f}}) {
