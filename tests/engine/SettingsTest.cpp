@@ -350,6 +350,7 @@ TEST(Settings, AFileKeepsItsDayOverAnythingUnderAKeyThatTheGameDoesNotUse) {
       // The parser would end its input at the NUL byte, and the next write would drop what follows it.
       {"a NUL byte and more after the object", day7 + R"("Other":2})" + std::string(1, '\0') + R"({"note":"lost"})",
        kSetAside},
+      {"another object after the object", day7 + R"("Other":2})" + R"({"note":"lost"})", kSetAside},
       {"a line's end after the object", day7 + R"("Other":2})" + "\n", kNothing},
   };
   for (const auto& [what, text, logged, key] : cases) {
