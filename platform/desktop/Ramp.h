@@ -30,7 +30,6 @@ class Ramp {
     target_ = level;
     gain_ = fine(level);
   }
-  int target() const { return target_; }
   // Whether it rests at silence.
   bool silent() const { return target_ == 0 && gain_ == 0; }
 
